@@ -1,0 +1,52 @@
+#include "Marco.h"
+
+#include <wx/display.h>
+#include <wx/gdicmn.h>
+#include <wx/icon.h>
+#include <wx/sizer.h>
+
+wxFont fuenteControl(int puntos)
+{
+    return wxFont(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
+                  false, wxT("Tahoma"));
+}
+
+wxBoxSizer* empezarConstruccion(wxDialog* ventana, int orientacion)
+{
+    // The layouts combine alignment flags that a box sizer ignores in one
+    // direction; the toolkit would stop on them with an assertion.
+    wxSizerFlags::DisableConsistencyChecks();
+    wxBoxSizer* sizer = new wxBoxSizer(orientacion);
+    ventana->SetSizer(sizer);
+    ventana->SetAutoLayout(true);
+    return sizer;
+}
+
+void terminarConstruccion(wxDialog* ventana, const wxString& titulo,
+                          wxButton* botonPorDefecto, bool maximizar)
+{
+    ventana->SetTitle(titulo);
+    ventana->SetIcon(wxNullIcon);
+    ventana->GetSizer()->Layout();
+    ventana->GetSizer()->Fit(ventana);
+    ventana->GetSizer()->SetSizeHints(ventana);
+    ventana->Centre(wxBOTH);
+    if (botonPorDefecto != nullptr)
+        botonPorDefecto->SetDefault();
+    if (maximizar) {
+        ventana->Maximize(true);
+        // A window without a resize border keeps its fitted size when
+        // maximised, and without a window manager nothing maximises at all:
+        // give it the work area before it is first shown.
+        ventana->SetSize(wxGetClientDisplayRect());
+    }
+}
+
+void cerrarVentana(wxDialog* ventana)
+{
+    // Destroy() would queue a window that its opener deletes again.
+    if (ventana->IsModal())
+        ventana->EndModal(0);
+    else
+        ventana->Hide();
+}
