@@ -84,7 +84,9 @@ void wxAsistenciaDlg::CreateGUIControls()
                              wxDefaultValidator, wxT("WxMemo1"));
     // A multi-line field has no length limit here, and the toolkit refuses
     // to be asked for none (SetMaxLength is for single-line fields only).
-    WxMemo1->SetFocus();
+    // No SetFocus here: under a window manager the toolkit would give the
+    // focus back to the memo when the window is activated, instead of to the
+    // type choice that the window opens with.
     WxMemo1->SetInsertionPointEnd();
     WxMemo1->SetFont(fuenteControl());
     WxBoxSizer4->Add(WxMemo1, 0, wxALIGN_CENTER | wxALL, 5);

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Tavrelo
+# need, and only those that are missing.
+set -euo pipefail
+
+paquetes=(
+  g++ make cmake            # toolchain
+  libgtest-dev              # GoogleTest
+  libwxgtk3.2-dev           # wxWidgets (GTK 3)
+  xvfb xauth                # an X server for the GUI tests
+  openbox xdotool           # window manager and driver for the end-to-end tests
+  imagemagick               # screenshots
+)
+
+faltan=()
+for p in "${paquetes[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    faltan+=("$p")
+  fi
+done
+
+if ((${#faltan[@]} > 0)); then
+  echo "Installing: ${faltan[*]}"
+  como=()
+  if [ "$(id -u)" -ne 0 ]; then como=(sudo); fi
+  "${como[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${como[@]}" apt-get install -y "${faltan[@]}"
+fi
