@@ -24,7 +24,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   sleep 1
   trabajo="$(mktemp -d)"
   cd "$trabajo"
-  "$PROGRAMA" &
+  "$PROGRAMA" 2>/dev/null &
   pid=$!
 
   esperar_ventana() {  # title, as a regular expression
@@ -73,14 +73,15 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   foto lista_usuarios
   xdotool key alt+F4; sleep 1
 
-  xdotool key Tab Tab Tab space                        # Salida a archivo [Opción 2]
+  xdotool key Tab Tab space                            # Salida a archivo [Opción 2]
   sleep 2
   foto guardar_archivo
   xdotool key Escape; sleep 1
-  xdotool key Tab Tab space; sleep 1                   # Cerrar la aplicación
+  xdotool key Tab space; sleep 1                       # Cerrar la aplicación
   foto cerrar
-  xdotool key Return
-  wait "$pid"
+  xdotool key Return                                   # Yes
+  for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  if kill -0 "$pid" 2>/dev/null; then echo "the program did not end" >&2; kill "$pid"; exit 1; fi
   rm -rf "$trabajo"
 '
 echo "Screenshots in $destino"
