@@ -140,8 +140,12 @@ void wxTavreloDlg::abrirAdministracion(Usuario& usuario)
                                 wxDefaultPosition, wxDefaultSize, ESTILO_VENTANA);
     ventana.listaUsuarios = &listaUsuarios;
     ventana.WxUsername->SetLabel(etiquetaUsuario(usuario));
-    if (ventana.ShowModal() == 4)
+    if (ventana.ShowModal() == 4) {
         Destroy();
+        // The toolkit hides a window queued for deletion only while another
+        // one is shown, and the ended administration window no longer is.
+        Hide();
+    }
 }
 
 void wxTavreloDlg::abrirAsistencia(Usuario& usuario)
