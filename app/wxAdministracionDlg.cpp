@@ -119,6 +119,8 @@ void wxAdministracionDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
     wxFileDialog dialogo(this, wxT("Archivo de destino"), wxEmptyString, wxT("Asistencia.txt"),
                          wxT("Archivos de texto (*.txt)|*.txt"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
                          wxDefaultPosition, wxDefaultSize, wxT("filedlg"));
+    // The native dialog of this toolkit drops the name that it is given.
+    dialogo.SetName(wxT("filedlg"));
     if (dialogo.ShowModal() == wxID_OK)
         GuardarArchivo(dialogo.GetPath());
 }

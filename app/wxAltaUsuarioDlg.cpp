@@ -7,6 +7,18 @@
 #include "Conversion.h"
 #include "Marco.h"
 
+namespace {
+
+// Until the window is first shown the toolkit measures an empty label with
+// the default font, and the window would grow after it was centred: give the
+// label the height of its own font from the start.
+void altoDeSuFuente(wxStaticText* etiqueta)
+{
+    etiqueta->SetMinSize(wxSize(-1, etiqueta->GetCharHeight()));
+}
+
+} // namespace
+
 wxBEGIN_EVENT_TABLE(wxAltaUsuarioDlg, wxDialog)
     EVT_CLOSE(wxAltaUsuarioDlg::OnClose)
     EVT_BUTTON(ID_WXCANCELAR, wxAltaUsuarioDlg::WxCancelarClick)
@@ -55,6 +67,7 @@ void wxAltaUsuarioDlg::CreateGUIControls()
     WxStaticText2 = new wxStaticText(this, ID_WXSTATICTEXT2, wxEmptyString, wxPoint(273, 5),
                                      wxDefaultSize, 0, wxT("WxStaticText2"));
     WxStaticText2->SetFont(fuenteControl());
+    altoDeSuFuente(WxStaticText2);
     WxBoxSizer2->Add(WxStaticText2, 1, wxALIGN_CENTER | wxALL, 5);
 
     WxBoxSizer3 = agregarFila(WxStaticText1, wxT("DNI"), wxT("WxStaticText1"), WxDNI, 0,
@@ -88,6 +101,7 @@ void wxAltaUsuarioDlg::CreateGUIControls()
     WxStaticText3 = new wxStaticText(this, ID_WXSTATICTEXT3, wxEmptyString, wxPoint(273, 320),
                                      wxDefaultSize, 0, wxT("WxStaticText3"));
     WxStaticText3->SetFont(fuenteControl());
+    altoDeSuFuente(WxStaticText3);
     WxBoxSizer2->Add(WxStaticText3, 1, wxALIGN_CENTER | wxALL, 5);
 
     terminarConstruccion(this, wxT("Alta de usuario"), WxAceptar, false);

@@ -8,7 +8,7 @@ paquetes=(
   libgtest-dev              # GoogleTest
   libwxgtk3.2-dev           # wxWidgets (GTK 3)
   xvfb xauth                # an X server for the GUI tests
-  openbox xdotool           # window manager and driver for the end-to-end tests
+  openbox xdotool x11-utils # window manager, driver and xprop for the end-to-end tests
   imagemagick               # screenshots
 )
 

@@ -6,6 +6,8 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 void esperar(int ms)
@@ -46,9 +48,20 @@ void pedirCierre(wxWindow* ventana)
 
 void teclear(const wxString& texto)
 {
+    // The simulator presses no Shift of its own: upper case and the shifted
+    // signs of a US keyboard need it held.
+    static const char conShift[] = "~!@#$%^&*()_+{}|:\"<>?";
+    static const char sinShift[] = "`1234567890-=[]\\;',./";
     wxUIActionSimulator simulador;
     for (wxString::const_iterator it = texto.begin(); it != texto.end(); ++it) {
-        simulador.Char(static_cast<int>((*it).GetValue()));
+        wxUniChar::value_type c = (*it).GetValue();
+        const char* signo = c < 0x80 && c != 0 ? std::strchr(conShift, static_cast<int>(c)) : nullptr;
+        if (c >= 'A' && c <= 'Z')
+            simulador.Char(static_cast<int>(c - 'A' + 'a'), wxMOD_SHIFT);
+        else if (signo != nullptr)
+            simulador.Char(sinShift[signo - conShift], wxMOD_SHIFT);
+        else
+            simulador.Char(static_cast<int>(c));
         esperar(5);
     }
     esperar(50);
@@ -112,6 +125,11 @@ void Dialogos::falla(wxDialog* d)
 
 int Dialogos::Enter(wxDialog* dialogo)
 {
+    // Some dialogs (the save-file dialog) pass the hook again from inside
+    // their own ShowModal: that is the same dialog, already being run.
+    if (abiertos.count(dialogo) != 0)
+        return wxID_NONE;
+
     titulos.push_back(dialogo->GetTitle());
     wxMessageDialogBase* caja = dynamic_cast<wxMessageDialogBase*>(dialogo);
     if (caja != nullptr)
@@ -137,6 +155,12 @@ int Dialogos::Enter(wxDialog* dialogo)
             e.guion(dialogo);
         return e.resultado;
     case Esperado::VENTANA:
+        abiertos.insert(dialogo);
+        if (caja != nullptr) {
+            // A real message box would wait for a click that never comes.
+            ADD_FAILURE() << "expected a window, got the message \"" << caja->GetMessage() << "\"";
+            return wxID_OK;
+        }
         break;
     }
 
@@ -149,6 +173,7 @@ int Dialogos::Enter(wxDialog* dialogo)
     return wxID_NONE;
 }
 
-void Dialogos::Exit(wxDialog*)
+void Dialogos::Exit(wxDialog* dialogo)
 {
+    abiertos.erase(dialogo);
 }

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ void pulsar(wxButton* boton);
 // Sends the window a close request, as the title bar's close box does.
 void pedirCierre(wxWindow* ventana);
 
-// Types through the X server into the window that has the focus.
+// Types through the X server into the window that has the focus (US keyboard
+// layout for the shifted signs).
 void teclear(const wxString& texto);
 void tecla(int codigo, int modificadores = wxMOD_NONE);
 
@@ -99,6 +101,7 @@ private:
         std::function<void(wxDialog*)> guion;
     };
     std::deque<Esperado> esperados;
+    std::set<wxDialog*> abiertos;
 };
 
 #endif

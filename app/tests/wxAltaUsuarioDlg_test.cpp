@@ -1,0 +1,402 @@
+#include <wx/app.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "Marco.h"
+#include "Prueba.h"
+#include "wxAdministracionDlg.h"
+#include "wxAltaUsuarioDlg.h"
+#include "wxAsistenciaDlg.h"
+#include "wxTavreloDlg.h"
+
+namespace {
+
+const wxString tituloAdministracion = wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)");
+
+void completar(wxAltaUsuarioDlg* d, const wxString& dni, const wxString& nombre,
+               const wxString& password, bool admin = false)
+{
+    d->WxDNI->SetValue(dni);
+    d->WxNombre->SetValue(nombre);
+    d->WxPassword->SetValue(password);
+    d->WxAdmin->SetValue(admin);
+}
+
+void esConfirmacion(const Mensaje& m)
+{
+    EXPECT_EQ(m.texto, wxT("Persona agregada satisfactoriamente"));
+    EXPECT_EQ(m.titulo, wxT("Message"));
+    EXPECT_EQ(m.estilo, wxOK | wxCENTRE | wxICON_INFORMATION);
+}
+
+void esError(const Mensaje& m, const wxString& texto)
+{
+    EXPECT_EQ(m.texto, texto);
+    EXPECT_EQ(m.titulo, wxT("Message"));
+    EXPECT_EQ(m.estilo, wxOK | wxICON_EXCLAMATION);
+}
+
+// An administration window of its own over a register of its own.
+class Alta : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ventana = new wxAdministracionDlg(nullptr, 1, tituloAdministracion, wxDefaultPosition,
+                                          wxDefaultSize, ESTILO_VENTANA);
+        ventana->listaUsuarios = &registro;
+        ventana->Show(true);
+        ASSERT_TRUE(esperarHasta([this] { return ventana->IsShownOnScreen(); }));
+    }
+
+    void TearDown() override
+    {
+        ventana->Destroy();
+        esperar(20);
+    }
+
+    // "Alta de usuario..." with `guion` run inside the add-user window.
+    void alta(std::function<void(wxAltaUsuarioDlg*)> guion)
+    {
+        dialogos.ventana<wxAltaUsuarioDlg>(guion);
+        pulsar(ventana->WxButton1);
+    }
+
+    // Registers one user through the window and its confirmation.
+    void registrar(const wxString& dni, const wxString& nombre, const wxString& password,
+                   bool admin = false)
+    {
+        dialogos.ventana<wxAltaUsuarioDlg>([=](wxAltaUsuarioDlg* d) {
+            completar(d, dni, nombre, password, admin);
+            pulsar(d->WxAceptar);
+        });
+        dialogos.mensaje(wxID_OK);
+        pulsar(ventana->WxButton1);
+    }
+
+    Usuario* ultimo() { return registro.obtener(registro.cantidad - 1); }
+
+    ListaUsuarios registro{1, "admin"};
+    wxAdministracionDlg* ventana = nullptr;
+    Dialogos dialogos;
+};
+
+TEST_F(Alta, AcceptedUserIsAppendedAsItsBytesAndConfirmed)
+{
+    registrar(wxT("735"), wxT("Mu\u00F1oz P\u00E9rez \u20AC"), wxT("cla ve"), false);
+
+    ASSERT_EQ(registro.cantidad, 2);
+    Usuario* u = ultimo();
+    EXPECT_EQ(u->dni, 735);
+    EXPECT_STREQ(u->nombre.getTexto(), "Mu\xF1oz P\xE9rez \x80");
+    EXPECT_STREQ(u->password.getTexto(), "cla ve");
+    EXPECT_FALSE(u->administrador);
+    EXPECT_EQ(u->eventos.cantidad, 0);
+    ASSERT_EQ(dialogos.mensajes.size(), 1u);
+    esConfirmacion(dialogos.mensajes[0]);
+    EXPECT_TRUE(ventana->IsShown());
+}
+
+TEST_F(Alta, EmptyFieldsAreRefusedOnceEachAndTheWindowKeepsWhatWasTyped)
+{
+    struct Caso
+    {
+        const char* nombreCaso;
+        const wchar_t* dni;
+        const wchar_t* nombre;
+        const wchar_t* password;
+    } casos[] = {
+        {"all empty", L"", L"", L""},
+        {"no DNI", L"", L"Ana", L"x"},
+        {"no name", L"5", L"", L"x"},
+        {"no password", L"5", L"Ana", L""},
+    };
+    alta([&](wxAltaUsuarioDlg* d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombreCaso);
+            completar(d, c.dni, c.nombre, c.password, true);
+            size_t antes = dialogos.mensajes.size();
+            dialogos.mensaje(wxID_OK);
+            pulsar(d->WxAceptar);
+            ASSERT_EQ(dialogos.mensajes.size(), antes + 1);
+            esError(dialogos.mensajes.back(), wxT("Debe completar todos los campos"));
+            EXPECT_TRUE(d->IsModal());
+            EXPECT_TRUE(d->IsShown());
+            EXPECT_EQ(d->WxDNI->GetValue(), c.dni);
+            EXPECT_EQ(d->WxNombre->GetValue(), c.nombre);
+            EXPECT_EQ(d->WxPassword->GetValue(), c.password);
+            EXPECT_TRUE(d->WxAdmin->GetValue());
+            EXPECT_EQ(d->usuario.dni, 0);
+            EXPECT_STREQ(d->usuario.nombre.getTexto(), "");
+        }
+        pulsar(d->WxCancelar);
+    });
+    EXPECT_EQ(registro.cantidad, 1);
+    EXPECT_EQ(dialogos.mensajes.size(), 4u);
+}
+
+TEST_F(Alta, DniTextsAreReadByStrtolRules)
+{
+    struct Caso
+    {
+        const wchar_t* texto;
+        int32_t dni;
+    } casos[] = {
+        {L"   ", 0},
+        {L"123abc", 123},
+        {L"-45", -45},
+        {L"+45", 45},
+        {L"99999999999", INT32_MAX},
+        {L"-99999999999", INT32_MIN},
+    };
+    for (const Caso& c : casos) {
+        registrar(c.texto, wxT("Ana"), wxT("x"));
+        EXPECT_EQ(ultimo()->dni, c.dni) << wxString(c.texto);
+    }
+    EXPECT_EQ(registro.cantidad, 7);
+}
+
+TEST_F(Alta, BlanksOnlyNameAndPasswordAreStoredAsTyped)
+{
+    registrar(wxT("8"), wxT("   "), wxT(" "));
+    ASSERT_EQ(registro.cantidad, 2);
+    EXPECT_STREQ(ultimo()->nombre.getTexto(), "   ");
+    EXPECT_STREQ(ultimo()->password.getTexto(), " ");
+}
+
+TEST_F(Alta, CharactersOutsideTheCodePageAreRefusedAndTheWindowStaysOpen)
+{
+    struct Caso
+    {
+        const wchar_t* nombre;
+        const wchar_t* password;
+    } casos[] = {
+        {L"Zo\u00EB \u4E2D", L"clave"},
+        {L"Ana", L"\u0100bc"},
+    };
+    alta([&](wxAltaUsuarioDlg* d) {
+        for (const Caso& c : casos) {
+            completar(d, wxT("9"), c.nombre, c.password);
+            size_t antes = dialogos.mensajes.size();
+            dialogos.mensaje(wxID_OK);
+            pulsar(d->WxAceptar);
+            ASSERT_EQ(dialogos.mensajes.size(), antes + 1);
+            esError(dialogos.mensajes.back(),
+                    wxT("El nombre o el password contiene caracteres no admitidos"));
+            EXPECT_TRUE(d->IsModal());
+            EXPECT_EQ(d->WxNombre->GetValue(), c.nombre);
+            EXPECT_EQ(d->WxPassword->GetValue(), c.password);
+            EXPECT_EQ(d->usuario.dni, 0);
+        }
+        pulsar(d->WxCancelar);
+    });
+    EXPECT_EQ(registro.cantidad, 1);
+}
+
+TEST_F(Alta, CancelAndCloseAddNothingAndShowNothing)
+{
+    alta([](wxAltaUsuarioDlg* d) {
+        completar(d, wxT("5"), wxT("Ana"), wxT("x"));
+        pulsar(d->WxCancelar);
+    });
+    alta([](wxAltaUsuarioDlg* d) {
+        completar(d, wxT("6"), wxT("Eva"), wxT("y"));
+        pedirCierre(d);
+    });
+    EXPECT_EQ(registro.cantidad, 1);
+    EXPECT_TRUE(dialogos.mensajes.empty());
+    EXPECT_EQ(dialogos.titulos.size(), 2u);
+    EXPECT_TRUE(ventana->IsShown());
+}
+
+TEST_F(Alta, ModalResultsAreFourSixteenAndZero)
+{
+    struct Caso
+    {
+        const char* accion;
+        std::function<void(wxAltaUsuarioDlg*)> guion;
+        int resultado;
+    } casos[] = {
+        {"Aceptar", [](wxAltaUsuarioDlg* d) { completar(d, wxT("5"), wxT("Ana"), wxT("x"));
+                                              pulsar(d->WxAceptar); }, 4},
+        {"Cancelar", [](wxAltaUsuarioDlg* d) { pulsar(d->WxCancelar); }, 16},
+        {"close request", [](wxAltaUsuarioDlg* d) { pedirCierre(d); }, 0},
+    };
+    for (const Caso& c : casos) {
+        wxAltaUsuarioDlg d(ventana, 1, wxT("Alta de usuario"), wxDefaultPosition, wxDefaultSize,
+                           ESTILO_REDIMENSIONABLE);
+        dialogos.ventana<wxAltaUsuarioDlg>(c.guion);
+        EXPECT_EQ(d.ShowModal(), c.resultado) << c.accion;
+    }
+}
+
+TEST_F(Alta, NextWindowAfterARegistrationStartsEmpty)
+{
+    registrar(wxT("5"), wxT("Ana"), wxT("x"), true);
+    ASSERT_EQ(registro.cantidad, 2);
+    EXPECT_TRUE(ultimo()->administrador);
+
+    alta([](wxAltaUsuarioDlg* d) {
+        EXPECT_EQ(d->WxDNI->GetValue(), wxString());
+        EXPECT_EQ(d->WxNombre->GetValue(), wxString());
+        EXPECT_EQ(d->WxPassword->GetValue(), wxString());
+        EXPECT_FALSE(d->WxAdmin->GetValue());
+        EXPECT_EQ(d->usuario.dni, 0);
+        EXPECT_STREQ(d->usuario.nombre.getTexto(), "");
+        EXPECT_STREQ(d->usuario.password.getTexto(), "");
+        EXPECT_FALSE(d->usuario.administrador);
+        pulsar(d->WxCancelar);
+    });
+}
+
+TEST_F(Alta, WindowIsCentredResizableNotMaximisedAndNoSmallerThanItsFit)
+{
+    alta([this](wxAltaUsuarioDlg* d) {
+        EXPECT_EQ(d->GetTitle(), wxT("Alta de usuario"));
+        EXPECT_FALSE(d->IsMaximized());
+        EXPECT_TRUE(d->HasFlag(wxRESIZE_BORDER));
+        EXPECT_TRUE(d->HasFlag(wxCLOSE_BOX));
+        EXPECT_EQ(d->GetDefaultItem(), d->WxAceptar);
+
+        wxSize ajustado = d->GetSize();
+        EXPECT_EQ(d->GetMinSize(), ajustado);
+        EXPECT_LT(ajustado.x, wxGetClientDisplayRect().width);
+        wxPoint centro = d->GetScreenRect().GetPosition() + ajustado / 2;
+        wxRect padre = ventana->GetScreenRect();
+        wxPoint centroPadre = padre.GetPosition() + padre.GetSize() / 2;
+        EXPECT_NEAR(centro.x, centroPadre.x, 2);
+        EXPECT_NEAR(centro.y, centroPadre.y, 2);
+
+        d->SetSize(100, 50);
+        esperar(50);
+        EXPECT_GE(d->GetSize().x, ajustado.x);
+        EXPECT_GE(d->GetSize().y, ajustado.y);
+        d->SetSize(ajustado.x + 80, ajustado.y + 60);
+        esperarHasta([&] { return d->GetSize().x == ajustado.x + 80; }, 1000);
+        EXPECT_EQ(d->GetSize(), wxSize(ajustado.x + 80, ajustado.y + 60));
+        pulsar(d->WxCancelar);
+    });
+}
+
+TEST_F(Alta, EnterInEachFieldPressesAceptar)
+{
+    wxTextCtrl* wxAltaUsuarioDlg::*campos[] = {&wxAltaUsuarioDlg::WxDNI,
+                                               &wxAltaUsuarioDlg::WxNombre,
+                                               &wxAltaUsuarioDlg::WxPassword};
+    for (auto campo : campos) {
+        dialogos.ventana<wxAltaUsuarioDlg>([=](wxAltaUsuarioDlg* d) {
+            completar(d, wxT("1"), wxT("ana"), wxT("pw"));
+            wxTextCtrl* enfocado = d->*campo;
+            enfocado->Clear();
+            enfocar(enfocado);
+            teclear(wxT("7"));
+            tecla(WXK_RETURN);
+            if (!esperarHasta([d] { return !d->IsShown(); }, 2000)) {
+                ADD_FAILURE() << "Enter did not press Aceptar in " << enfocado->GetName();
+                pulsar(d->WxCancelar);
+            }
+        });
+        dialogos.mensaje(wxID_OK);
+        pulsar(ventana->WxButton1);
+    }
+    ASSERT_EQ(registro.cantidad, 4);
+    EXPECT_EQ(registro.obtener(1)->dni, 7);
+    EXPECT_STREQ(registro.obtener(2)->nombre.getTexto(), "7");
+    EXPECT_STREQ(registro.obtener(3)->password.getTexto(), "7");
+}
+
+// The whole road through the real sign-in window, which owns the register.
+class AltaDesdeIngreso : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ingreso = new wxTavreloDlg(nullptr, 1, wxT("Tavrelo"), wxDefaultPosition, wxDefaultSize,
+                                   ESTILO_INGRESO);
+        ingreso->Show(true);
+        ASSERT_TRUE(esperarHasta([this] { return ingreso->IsShownOnScreen(); }));
+    }
+
+    void TearDown() override
+    {
+        if (!wxPendingDelete.Member(ingreso))
+            ingreso->Destroy();
+        esperar(20);
+    }
+
+    void ingresar(const wxString& dni, const wxString& password)
+    {
+        ingreso->WxDNI->SetValue(dni);
+        ingreso->WxPass->SetValue(password);
+        pulsar(ingreso->WxButton1);
+    }
+
+    // The built-in administrator registers one user and goes back.
+    void registrarComoAdministrador(const wxString& dni, const wxString& nombre,
+                                    const wxString& password, bool admin)
+    {
+        dialogos.ventana<wxAdministracionDlg>([this](wxAdministracionDlg* d) {
+            pulsar(d->WxButton1);
+            pulsar(d->WxButton5);
+        });
+        dialogos.ventana<wxAltaUsuarioDlg>([=](wxAltaUsuarioDlg* d) {
+            completar(d, dni, nombre, password, admin);
+            pulsar(d->WxAceptar);
+        });
+        dialogos.mensaje(wxID_OK);
+        ingresar(wxT("1"), wxT("admin"));
+    }
+
+    wxTavreloDlg* ingreso = nullptr;
+    Dialogos dialogos;
+};
+
+TEST_F(AltaDesdeIngreso, CheckboxDecidesWhichWindowTheNewUserReaches)
+{
+    registrarComoAdministrador(wxT("20"), wxT("Jefa"), wxT("j"), true);
+    registrarComoAdministrador(wxT("21"), wxT("Pe\u00F3n"), wxT("p"), false);
+    ASSERT_EQ(ingreso->listaUsuarios.cantidad, 3);
+
+    wxString etiqueta;
+    dialogos.ventana<wxAdministracionDlg>([&](wxAdministracionDlg* d) {
+        etiqueta = d->WxUsername->GetLabel();
+        pulsar(d->WxButton5);
+    });
+    ingresar(wxT("20"), wxT("j"));
+    EXPECT_EQ(etiqueta, wxT("Usuario: \"Jefa\""));
+
+    dialogos.ventana<wxAsistenciaDlg>([&](wxAsistenciaDlg* d) {
+        etiqueta = d->WxUsername->GetLabel();
+        pulsar(d->WxCancelar);
+    });
+    ingresar(wxT("21"), wxT("p"));
+    EXPECT_EQ(etiqueta, wxT("Usuario: \"Pe\u00F3n\""));
+}
+
+TEST_F(AltaDesdeIngreso, DuplicateDniIsAppendedButSignInFindsTheEarlierUser)
+{
+    registrarComoAdministrador(wxT("735"), wxT("Uno"), wxT("a"), false);
+    registrarComoAdministrador(wxT("735"), wxT("Dos"), wxT("b"), false);
+    ASSERT_EQ(ingreso->listaUsuarios.cantidad, 3);
+    EXPECT_STREQ(ingreso->listaUsuarios.obtener(2)->nombre.getTexto(), "Dos");
+    esConfirmacion(dialogos.mensajes[1]);
+
+    dialogos.mensaje(wxID_OK);
+    ingresar(wxT("735"), wxT("b"));
+    ASSERT_EQ(dialogos.mensajes.size(), 3u);
+    EXPECT_EQ(dialogos.mensajes.back().texto, wxT("Contrase\u00F1a incorrecta"));
+
+    wxString etiqueta;
+    dialogos.ventana<wxAsistenciaDlg>([&](wxAsistenciaDlg* d) {
+        etiqueta = d->WxUsername->GetLabel();
+        pulsar(d->WxCancelar);
+    });
+    ingresar(wxT("735"), wxT("a"));
+    EXPECT_EQ(etiqueta, wxT("Usuario: \"Uno\""));
+}
+
+} // namespace
