@@ -3,12 +3,19 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/stopwatch.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
+
+#include "Marco.h"
 
 void esperar(int ms)
 {
@@ -176,4 +183,181 @@ int Dialogos::Enter(wxDialog* dialogo)
 void Dialogos::Exit(wxDialog* dialogo)
 {
     abiertos.erase(dialogo);
+}
+
+void debeTerminar(wxDialog* d, const char* paso)
+{
+    if (!esperarHasta([d] { return !d->IsModal(); }, 2000)) {
+        ADD_FAILURE() << paso << " did not end the window";
+        d->EndModal(16);
+    }
+}
+
+void todosEnTahoma20(wxWindow* ventana)
+{
+    for (wxWindow* control : ventana->GetChildren()) {
+        SCOPED_TRACE(control->GetName().ToStdString());
+        EXPECT_EQ(control->GetFont().GetFaceName(), wxT("Tahoma"));
+        EXPECT_EQ(control->GetFont().GetPointSize(), 20);
+    }
+}
+
+bool escapeNoTermina(wxDialog* d, const std::vector<wxWindow*>& controles)
+{
+    for (wxWindow* control : controles) {
+        enfocar(control);
+        tecla(WXK_ESCAPE);
+        EXPECT_TRUE(d->IsModal()) << "Escape in " << control->GetName() << " ended the window";
+        if (!d->IsModal())
+            return false;
+    }
+    return true;
+}
+
+void horaUniversal()
+{
+    setenv("TZ", "UTC0", 1);
+    tzset();
+}
+
+int32_t horaLocal(int dia, int mes, int anio, int h, int m, int s)
+{
+    std::tm t = {};
+    t.tm_mday = dia;
+    t.tm_mon = mes - 1;
+    t.tm_year = anio - 1900;
+    t.tm_hour = h;
+    t.tm_min = m;
+    t.tm_sec = s;
+    t.tm_isdst = -1;
+    return static_cast<int32_t>(std::mktime(&t));
+}
+
+Usuario nuevoUsuario(int32_t dni, const char* nombre, const char* password, bool admin)
+{
+    Usuario u;
+    u.dni = dni;
+    u.nombre = nombre;
+    u.password = password;
+    u.administrador = admin;
+    return u;
+}
+
+Evento nuevoEvento(int32_t hora, int32_t tipo, const char* justificacion)
+{
+    Evento e;
+    e.hora = hora;
+    e.tipo = tipo;
+    e.justificacion = justificacion;
+    return e;
+}
+
+std::string leerArchivo(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void esMensaje(const Mensaje& m, const wxString& texto, long estilo, long mascara)
+{
+    EXPECT_EQ(m.texto, texto);
+    EXPECT_EQ(m.titulo, wxT("Message"));
+    EXPECT_EQ(m.estilo & mascara, estilo);
+}
+
+void completar(wxAltaUsuarioDlg* d, const wxString& dni, const wxString& nombre,
+               const wxString& password, bool admin)
+{
+    d->WxDNI->SetValue(dni);
+    d->WxNombre->SetValue(nombre);
+    d->WxPassword->SetValue(password);
+    d->WxAdmin->SetValue(admin);
+}
+
+void esperarAlta(Dialogos& dialogos, const wxString& dni, const wxString& nombre,
+                 const wxString& password, bool admin)
+{
+    dialogos.ventana<wxAltaUsuarioDlg>([=](wxAltaUsuarioDlg* d) {
+        completar(d, dni, nombre, password, admin);
+        pulsar(d->WxAceptar);
+    });
+    dialogos.mensaje(wxID_OK);
+}
+
+void ConIngreso::SetUp()
+{
+    ingreso = new wxTavreloDlg(nullptr, 1, wxT("Tavrelo"), wxDefaultPosition, wxDefaultSize,
+                               ESTILO_INGRESO);
+    ingreso->Show(true);
+    ASSERT_TRUE(esperarHasta([this] { return ingreso->IsShownOnScreen(); }));
+}
+
+void ConIngreso::TearDown()
+{
+    // Unless the program has already closed it.
+    if (!wxPendingDelete.Member(ingreso))
+        ingreso->Destroy();
+    esperar(20);
+}
+
+Usuario* ConIngreso::agregar(int32_t dni, const char* nombre, const char* password, bool admin)
+{
+    int i = ingreso->listaUsuarios.agregar(nuevoUsuario(dni, nombre, password, admin));
+    return ingreso->listaUsuarios.obtener(i);
+}
+
+void ConIngreso::escribirCampos(const wxString& dni, const wxString& password)
+{
+    ingreso->WxDNI->SetValue(dni);
+    ingreso->WxPass->SetValue(password);
+}
+
+void ConIngreso::ingresar(const wxString& dni, const wxString& password)
+{
+    escribirCampos(dni, password);
+    pulsar(ingreso->WxButton1);
+}
+
+void ConIngreso::camposVaciosConFoco()
+{
+    EXPECT_EQ(ingreso->WxDNI->GetValue(), wxString());
+    EXPECT_EQ(ingreso->WxPass->GetValue(), wxString());
+    EXPECT_TRUE(esperarHasta([this] { return wxWindow::FindFocus() == ingreso->WxDNI; }));
+}
+
+void ConAdministracion::SetUp()
+{
+    ventana = new wxAdministracionDlg(nullptr, 1, wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)"),
+                                      wxDefaultPosition, wxDefaultSize, ESTILO_VENTANA);
+    ventana->listaUsuarios = &registro;
+    ventana->Show(true);
+    ASSERT_TRUE(esperarHasta([this] { return ventana->IsShownOnScreen(); }));
+}
+
+void ConAdministracion::TearDown()
+{
+    ventana->Destroy();
+    esperar(20);
+}
+
+void ConAdministracion::registrar(const wxString& dni, const wxString& nombre,
+                                  const wxString& password, bool admin)
+{
+    esperarAlta(dialogos, dni, nombre, password, admin);
+    pulsar(ventana->WxButton1);
+}
+
+Mensaje ConAdministracion::exportarOpcion1(const wxString& ruta)
+{
+    dialogos.responder(wxID_OK, [ruta](wxDialog* d) {
+        static_cast<wxTextEntryDialog*>(d)->SetValue(ruta);
+    });
+    dialogos.mensaje(wxID_OK);
+    size_t antes = dialogos.mensajes.size();
+    pulsar(ventana->WxButton3);
+    if (dialogos.mensajes.size() != antes + 1) {
+        ADD_FAILURE() << "expected one message box after the export";
+        return Mensaje();
+    }
+    return dialogos.mensajes.back();
 }

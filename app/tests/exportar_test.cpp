@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -51,12 +50,6 @@ const std::string bloqueEmpleado =
 const wxString mensajeRuta =
     wxT("Ruta del archivo de destino (ej: \"C:\\Asistencia.txt\" o \"Asistencia.txt\"");
 
-std::string leer(const fs::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 void escribir(const fs::path& ruta, const std::string& contenido)
 {
     std::ofstream f(ruta, std::ios::binary);
@@ -95,31 +88,34 @@ void apuntar(wxFileDialog* d)
     esperar(300);
 }
 
-class Exportar : public testing::Test
+void esExito(const Mensaje& m)
+{
+    esMensaje(m, wxT("Archivo guardado satisfactoriamente"), CAJA_INFORMACION);
+}
+
+void esError(const Mensaje& m, const wxString& texto)
+{
+    esMensaje(m, texto, CAJA_ERROR);
+}
+
+class Exportar : public ConAdministracion
 {
 protected:
     void SetUp() override
     {
-        setenv("TZ", "UTC0", 1);
-        tzset();
+        ConAdministracion::SetUp();
+        horaUniversal();
         static int vez = 0;
         dir = fs::path("/tmp") /
               ("tavrelo-exportar-" + std::to_string(getpid()) + "-" + std::to_string(++vez));
         fs::remove_all(dir);
         ASSERT_TRUE(fs::create_directory(dir));
         inicial = fs::current_path();
-
-        ventana = new wxAdministracionDlg(nullptr, 1, wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)"),
-                                          wxDefaultPosition, wxDefaultSize, ESTILO_VENTANA);
-        ventana->listaUsuarios = &registro;
-        ventana->Show(true);
-        ASSERT_TRUE(esperarHasta([this] { return ventana->IsShownOnScreen(); }));
     }
 
     void TearDown() override
     {
-        ventana->Destroy();
-        esperar(20);
+        ConAdministracion::TearDown();
         fs::current_path(inicial);
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -128,59 +124,11 @@ protected:
     // The user of the worked example: DNI 735 with one arrival.
     void agregarEmpleado(const char* justificacion = "Turno de ma\xF1" "ana")
     {
-        Usuario u;
-        u.dni = 735;
-        u.nombre = "Empleado Uno";
-        u.password = "uno";
-        Evento e;
-        std::tm t = {};
-        t.tm_mday = 3;
-        t.tm_mon = 7;
-        t.tm_year = 109;
-        t.tm_hour = 8;
-        t.tm_min = 5;
-        t.tm_sec = 9;
-        t.tm_isdst = -1;
-        e.hora = static_cast<int32_t>(std::mktime(&t));
-        e.tipo = 1;
-        e.justificacion = justificacion;
-        u.eventos.agregar(e);
+        Usuario u = nuevoUsuario(735, "Empleado Uno", "uno");
+        u.eventos.agregar(nuevoEvento(horaLocal(3, 8, 2009, 8, 5, 9), 1, justificacion));
         registro.agregar(u);
     }
 
-    // Option 1 accepted with `ruta`; returns the message box that followed.
-    Mensaje exportarOpcion1(const wxString& ruta)
-    {
-        dialogos.responder(wxID_OK, [ruta](wxDialog* d) {
-            static_cast<wxTextEntryDialog*>(d)->SetValue(ruta);
-        });
-        dialogos.mensaje(wxID_OK);
-        size_t antes = dialogos.mensajes.size();
-        pulsar(ventana->WxButton3);
-        if (dialogos.mensajes.size() != antes + 1) {
-            ADD_FAILURE() << "expected one message box after the export";
-            return Mensaje();
-        }
-        return dialogos.mensajes.back();
-    }
-
-    void esExito(const Mensaje& m)
-    {
-        EXPECT_EQ(m.texto, wxT("Archivo guardado satisfactoriamente"));
-        EXPECT_EQ(m.titulo, wxT("Message"));
-        EXPECT_EQ(m.estilo, wxOK | wxCENTRE | wxICON_INFORMATION);
-    }
-
-    void esError(const Mensaje& m, const wxString& texto)
-    {
-        EXPECT_EQ(m.texto, texto);
-        EXPECT_EQ(m.titulo, wxT("Message"));
-        EXPECT_EQ(m.estilo, wxOK | wxICON_EXCLAMATION);
-    }
-
-    ListaUsuarios registro{1, "admin"};
-    wxAdministracionDlg* ventana = nullptr;
-    Dialogos dialogos;
     fs::path dir;
     fs::path inicial;
 };
@@ -191,7 +139,7 @@ TEST_F(Exportar, WorkedExampleIsWrittenByteForByte)
     fs::path ruta = dir / "registro.txt";
     esExito(exportarOpcion1(ruta.string()));
 
-    std::string archivo = leer(ruta);
+    std::string archivo = leerArchivo(ruta);
     EXPECT_EQ(bloqueAdministrador.size(), 149u);
     EXPECT_EQ(bloqueEmpleado.size(), 193u);
     EXPECT_EQ(archivo, bloqueAdministrador + bloqueEmpleado);
@@ -223,7 +171,7 @@ TEST_F(Exportar, Option1AsksWithItsOwnTextAndItsDefaultWritesInTheWorkingDirecto
     EXPECT_EQ(estilo & wxCENTRE, 0);
     ASSERT_EQ(dialogos.mensajes.size(), 1u);
     esExito(dialogos.mensajes[0]);
-    EXPECT_EQ(leer(dir / "Asistencia.txt"), bloqueAdministrador);
+    EXPECT_EQ(leerArchivo(dir / "Asistencia.txt"), bloqueAdministrador);
 }
 
 TEST_F(Exportar, LineBreakInAJustificationBecomesCrLfAndRepeatsGiveTheSameFile)
@@ -233,9 +181,9 @@ TEST_F(Exportar, LineBreakInAJustificationBecomesCrLfAndRepeatsGiveTheSameFile)
     // An existing, longer file is replaced without a question.
     escribir(ruta, std::string(4000, 'x'));
     esExito(exportarOpcion1(ruta.string()));
-    std::string primera = leer(ruta);
+    std::string primera = leerArchivo(ruta);
     esExito(exportarOpcion1(ruta.string()));
-    std::string segunda = leer(ruta);
+    std::string segunda = leerArchivo(ruta);
 
     EXPECT_NE(primera.find("Justificaci\xF3n: primera\r\nsegunda\r\n\r\n\r\n"), std::string::npos)
         << primera;
@@ -296,7 +244,7 @@ TEST_F(Exportar, ReadOnlyFileKeepsItsContent)
         std::string orden = "chattr -i '" + ruta.string() + "'";
         EXPECT_EQ(std::system(orden.c_str()), 0);
     }
-    EXPECT_EQ(leer(ruta), "lo de antes\r\n");
+    EXPECT_EQ(leerArchivo(ruta), "lo de antes\r\n");
 }
 
 TEST_F(Exportar, FullDiskIsReportedAsAWriteError)
@@ -325,7 +273,7 @@ TEST_F(Exportar, CancellingEitherDialogTouchesNothingAndShowsNothing)
 
     EXPECT_TRUE(visto);
     EXPECT_TRUE(dialogos.mensajes.empty());
-    EXPECT_EQ(leer(dir / "Asistencia.txt"), "anterior");
+    EXPECT_EQ(leerArchivo(dir / "Asistencia.txt"), "anterior");
     size_t entradas = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
     EXPECT_EQ(entradas, 1u);
     EXPECT_TRUE(ventana->IsShown());
@@ -372,7 +320,7 @@ TEST_F(Exportar, Option2WritesThePathChosenInTheSaveDialog)
     EXPECT_FALSE(cambiaDir);
     ASSERT_EQ(dialogos.mensajes.size(), 1u);
     esExito(dialogos.mensajes[0]);
-    EXPECT_EQ(leer(ruta), bloqueAdministrador + bloqueEmpleado);
+    EXPECT_EQ(leerArchivo(ruta), bloqueAdministrador + bloqueEmpleado);
     EXPECT_EQ(fs::current_path(), trabajo);
     EXPECT_TRUE(fs::is_empty(trabajo));
 }

@@ -12,16 +12,6 @@
 
 namespace {
 
-// Ends the window when the step under test did not, so that a fault fails
-// the test instead of hanging it.
-void debeTerminar(wxDialog* d, const char* paso)
-{
-    if (!esperarHasta([d] { return !d->IsModal(); }, 2000)) {
-        ADD_FAILURE() << paso << " did not end the window";
-        d->EndModal(16);
-    }
-}
-
 void esLaPregunta(const Mensaje& m)
 {
     EXPECT_EQ(m.texto, wxT("\u00BFEst\u00E1 seguro de que desea cerrar la aplicaci\u00F3n?"));
@@ -32,45 +22,23 @@ void esLaPregunta(const Mensaje& m)
 
 // The real sign-in window, through which an administrator reaches the real
 // administration window.
-class Administracion : public testing::Test
+class Administracion : public ConIngreso
 {
 protected:
-    void SetUp() override
-    {
-        ingreso = new wxTavreloDlg(nullptr, 1, wxT("Tavrelo"), wxDefaultPosition, wxDefaultSize,
-                                   ESTILO_INGRESO);
-        ingreso->Show(true);
-        ASSERT_TRUE(esperarHasta([this] { return ingreso->IsShownOnScreen(); }));
-    }
-
-    void TearDown() override
-    {
-        if (!wxPendingDelete.Member(ingreso))
-            ingreso->Destroy();
-        esperar(20);
-    }
-
     // Signs in; `guion` runs in the administration window once it is shown.
     void ingresar(const wxString& dni, const wxString& password,
                   std::function<void(wxAdministracionDlg*)> guion)
     {
-        ingreso->WxDNI->SetValue(dni);
-        ingreso->WxPass->SetValue(password);
         dialogos.ventana<wxAdministracionDlg>(std::move(guion));
-        pulsar(ingreso->WxButton1);
+        ConIngreso::ingresar(dni, password);
     }
 
     void ingresoAbiertoVacioConFoco()
     {
         EXPECT_TRUE(ingreso->IsShownOnScreen());
         EXPECT_FALSE(wxPendingDelete.Member(ingreso));
-        EXPECT_EQ(ingreso->WxDNI->GetValue(), wxString());
-        EXPECT_EQ(ingreso->WxPass->GetValue(), wxString());
-        EXPECT_TRUE(esperarHasta([this] { return wxWindow::FindFocus() == ingreso->WxDNI; }));
+        camposVaciosConFoco();
     }
-
-    wxTavreloDlg* ingreso = nullptr;
-    Dialogos dialogos;
 };
 
 TEST_F(Administracion, BuiltInAdministratorSeesTitleLabelAndRegister)
@@ -82,11 +50,7 @@ TEST_F(Administracion, BuiltInAdministratorSeesTitleLabelAndRegister)
         EXPECT_EQ(d->GetRect(), wxGetClientDisplayRect());
         EXPECT_EQ(d->GetDefaultItem(), nullptr);
         EXPECT_EQ(d->WxButton4->GetLabel(), wxT("Cerrar la aplicaci\u00F3n"));
-        for (wxWindow* control : d->GetChildren()) {
-            SCOPED_TRACE(control->GetName().ToStdString());
-            EXPECT_EQ(control->GetFont().GetFaceName(), wxT("Tahoma"));
-            EXPECT_EQ(control->GetFont().GetPointSize(), 20);
-        }
+        todosEnTahoma20(d);
         pulsar(d->WxButton5);
         debeTerminar(d, "Volver a la pantalla principal");
     });
@@ -113,12 +77,7 @@ TEST_F(Administracion, VolverAndCloseRequestGoBackKeepingTheRegister)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.como);
         ingresar(wxT("1"), wxT("admin"), [&](wxAdministracionDlg* d) {
-            Usuario nuevo;
-            nuevo.dni = caso.dni;
-            nuevo.nombre = caso.nombre;
-            nuevo.password = "jefe";
-            nuevo.administrador = true;
-            d->listaUsuarios->agregar(nuevo);
+            d->listaUsuarios->agregar(nuevoUsuario(caso.dni, caso.nombre, "jefe", true));
             caso.terminar(d);
             debeTerminar(d, caso.como);
         });
@@ -127,14 +86,8 @@ TEST_F(Administracion, VolverAndCloseRequestGoBackKeepingTheRegister)
 
         // Not shown: should the sign-in fail, its message box returns at once.
         wxString etiqueta;
-        ingreso->WxDNI->SetValue(wxString::Format("%d", caso.dni));
-        ingreso->WxPass->SetValue(wxT("jefe"));
-        dialogos.responder(16, [&](wxDialog* d) {
-            wxAdministracionDlg* admin = dynamic_cast<wxAdministracionDlg*>(d);
-            ASSERT_NE(admin, nullptr) << "opened \"" << d->GetTitle() << "\" instead";
-            etiqueta = admin->WxUsername->GetLabel();
-        });
-        pulsar(ingreso->WxButton1);
+        abrirSinMostrar<wxAdministracionDlg>(etiqueta);
+        ConIngreso::ingresar(wxString::Format("%d", caso.dni), wxT("jefe"));
         EXPECT_EQ(etiqueta, wxString(wxT("Usuario: \"")) + caso.nombre + wxT("\""));
     }
     EXPECT_EQ(ingreso->listaUsuarios.cantidad, 3);
@@ -166,49 +119,35 @@ TEST_F(Administracion, CerrarAsksUntilYesThenTheSignInWindowGoes)
 
 TEST_F(Administracion, ShowModalGivesSixteenZeroOrFour)
 {
-    struct Caso
-    {
-        const char* como;
-        std::function<void(wxAdministracionDlg*)> terminar;
-        int resultado;
-    };
     Dialogos& cajas = dialogos;
-    const Caso casos[] = {
-        {"Volver", [](wxAdministracionDlg* d) { pulsar(d->WxButton5); }, 16},
-        {"close request", [](wxAdministracionDlg* d) { pedirCierre(d); }, 0},
-        {"Cerrar, Yes",
-         [&cajas](wxAdministracionDlg* d) {
-             cajas.mensaje(wxID_YES);
-             pulsar(d->WxButton4);
-         },
-         4},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.como);
-        wxAdministracionDlg ventana(ingreso, 1, wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)"),
-                                    wxDefaultPosition, wxDefaultSize, ESTILO_VENTANA);
-        ventana.listaUsuarios = &ingreso->listaUsuarios;
-        dialogos.ventana<wxAdministracionDlg>([&](wxAdministracionDlg* d) {
-            caso.terminar(d);
-            debeTerminar(d, caso.como);
-        });
-        EXPECT_EQ(ventana.ShowModal(), caso.resultado);
-        EXPECT_FALSE(wxPendingDelete.Member(&ventana));
-    }
+    probarFinales<wxAdministracionDlg>(
+        dialogos,
+        {
+            {"Volver", [](wxAdministracionDlg* d) { pulsar(d->WxButton5); }, 16},
+            {"close request", [](wxAdministracionDlg* d) { pedirCierre(d); }, 0},
+            {"Cerrar, Yes",
+             [&cajas](wxAdministracionDlg* d) {
+                 cajas.mensaje(wxID_YES);
+                 pulsar(d->WxButton4);
+             },
+             4},
+        },
+        [this] {
+            auto* v = new wxAdministracionDlg(ingreso, 1,
+                                              wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)"),
+                                              wxDefaultPosition, wxDefaultSize, ESTILO_VENTANA);
+            v->listaUsuarios = &ingreso->listaUsuarios;
+            return v;
+        },
+        nullptr, [](wxAdministracionDlg* v) { EXPECT_FALSE(wxPendingDelete.Member(v)); });
 }
 
 TEST_F(Administracion, EscapeOnAnyButtonChangesNothing)
 {
     ingresar(wxT("1"), wxT("admin"), [](wxAdministracionDlg* d) {
-        wxButton* botones[] = {d->WxButton1, d->WxButton2, d->WxButton7, d->WxButton3,
-                               d->WxButton6, d->WxButton4, d->WxButton5};
-        for (wxButton* boton : botones) {
-            enfocar(boton);
-            tecla(WXK_ESCAPE);
-            EXPECT_TRUE(d->IsModal()) << "Escape on " << boton->GetName() << " ended the window";
-            if (!d->IsModal())
-                return;
-        }
+        if (!escapeNoTermina(d, {d->WxButton1, d->WxButton2, d->WxButton7, d->WxButton3,
+                                 d->WxButton6, d->WxButton4, d->WxButton5}))
+            return;
         pulsar(d->WxButton5);
         debeTerminar(d, "Volver");
     });

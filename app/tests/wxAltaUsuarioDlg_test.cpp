@@ -15,50 +15,15 @@
 
 namespace {
 
-const wxString tituloAdministracion = wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)");
-
-void completar(wxAltaUsuarioDlg* d, const wxString& dni, const wxString& nombre,
-               const wxString& password, bool admin = false)
-{
-    d->WxDNI->SetValue(dni);
-    d->WxNombre->SetValue(nombre);
-    d->WxPassword->SetValue(password);
-    d->WxAdmin->SetValue(admin);
-}
-
 void esConfirmacion(const Mensaje& m)
 {
-    EXPECT_EQ(m.texto, wxT("Persona agregada satisfactoriamente"));
-    EXPECT_EQ(m.titulo, wxT("Message"));
-    EXPECT_EQ(m.estilo, wxOK | wxCENTRE | wxICON_INFORMATION);
-}
-
-void esError(const Mensaje& m, const wxString& texto)
-{
-    EXPECT_EQ(m.texto, texto);
-    EXPECT_EQ(m.titulo, wxT("Message"));
-    EXPECT_EQ(m.estilo, wxOK | wxICON_EXCLAMATION);
+    esMensaje(m, wxT("Persona agregada satisfactoriamente"), CAJA_INFORMACION);
 }
 
 // An administration window of its own over a register of its own.
-class Alta : public testing::Test
+class Alta : public ConAdministracion
 {
 protected:
-    void SetUp() override
-    {
-        ventana = new wxAdministracionDlg(nullptr, 1, tituloAdministracion, wxDefaultPosition,
-                                          wxDefaultSize, ESTILO_VENTANA);
-        ventana->listaUsuarios = &registro;
-        ventana->Show(true);
-        ASSERT_TRUE(esperarHasta([this] { return ventana->IsShownOnScreen(); }));
-    }
-
-    void TearDown() override
-    {
-        ventana->Destroy();
-        esperar(20);
-    }
-
     // "Alta de usuario..." with `guion` run inside the add-user window.
     void alta(std::function<void(wxAltaUsuarioDlg*)> guion)
     {
@@ -66,23 +31,7 @@ protected:
         pulsar(ventana->WxButton1);
     }
 
-    // Registers one user through the window and its confirmation.
-    void registrar(const wxString& dni, const wxString& nombre, const wxString& password,
-                   bool admin = false)
-    {
-        dialogos.ventana<wxAltaUsuarioDlg>([=](wxAltaUsuarioDlg* d) {
-            completar(d, dni, nombre, password, admin);
-            pulsar(d->WxAceptar);
-        });
-        dialogos.mensaje(wxID_OK);
-        pulsar(ventana->WxButton1);
-    }
-
     Usuario* ultimo() { return registro.obtener(registro.cantidad - 1); }
-
-    ListaUsuarios registro{1, "admin"};
-    wxAdministracionDlg* ventana = nullptr;
-    Dialogos dialogos;
 };
 
 TEST_F(Alta, AcceptedUserIsAppendedAsItsBytesAndConfirmed)
@@ -123,7 +72,7 @@ TEST_F(Alta, EmptyFieldsAreRefusedOnceEachAndTheWindowKeepsWhatWasTyped)
             dialogos.mensaje(wxID_OK);
             pulsar(d->WxAceptar);
             ASSERT_EQ(dialogos.mensajes.size(), antes + 1);
-            esError(dialogos.mensajes.back(), wxT("Debe completar todos los campos"));
+            esMensaje(dialogos.mensajes.back(), wxT("Debe completar todos los campos"), CAJA_ERROR);
             EXPECT_TRUE(d->IsModal());
             EXPECT_TRUE(d->IsShown());
             EXPECT_EQ(d->WxDNI->GetValue(), c.dni);
@@ -185,8 +134,8 @@ TEST_F(Alta, CharactersOutsideTheCodePageAreRefusedAndTheWindowStaysOpen)
             dialogos.mensaje(wxID_OK);
             pulsar(d->WxAceptar);
             ASSERT_EQ(dialogos.mensajes.size(), antes + 1);
-            esError(dialogos.mensajes.back(),
-                    wxT("El nombre o el password contiene caracteres no admitidos"));
+            esMensaje(dialogos.mensajes.back(),
+                      wxT("El nombre o el password contiene caracteres no admitidos"), CAJA_ERROR);
             EXPECT_TRUE(d->IsModal());
             EXPECT_EQ(d->WxNombre->GetValue(), c.nombre);
             EXPECT_EQ(d->WxPassword->GetValue(), c.password);
@@ -215,23 +164,22 @@ TEST_F(Alta, CancelAndCloseAddNothingAndShowNothing)
 
 TEST_F(Alta, ModalResultsAreFourSixteenAndZero)
 {
-    struct Caso
-    {
-        const char* accion;
-        std::function<void(wxAltaUsuarioDlg*)> guion;
-        int resultado;
-    } casos[] = {
-        {"Aceptar", [](wxAltaUsuarioDlg* d) { completar(d, wxT("5"), wxT("Ana"), wxT("x"));
-                                              pulsar(d->WxAceptar); }, 4},
-        {"Cancelar", [](wxAltaUsuarioDlg* d) { pulsar(d->WxCancelar); }, 16},
-        {"close request", [](wxAltaUsuarioDlg* d) { pedirCierre(d); }, 0},
-    };
-    for (const Caso& c : casos) {
-        wxAltaUsuarioDlg d(ventana, 1, wxT("Alta de usuario"), wxDefaultPosition, wxDefaultSize,
-                           ESTILO_REDIMENSIONABLE);
-        dialogos.ventana<wxAltaUsuarioDlg>(c.guion);
-        EXPECT_EQ(d.ShowModal(), c.resultado) << c.accion;
-    }
+    probarFinales<wxAltaUsuarioDlg>(
+        dialogos,
+        {
+            {"Aceptar",
+             [](wxAltaUsuarioDlg* d) {
+                 completar(d, wxT("5"), wxT("Ana"), wxT("x"));
+                 pulsar(d->WxAceptar);
+             },
+             4},
+            {"Cancelar", [](wxAltaUsuarioDlg* d) { pulsar(d->WxCancelar); }, 16},
+            {"close request", [](wxAltaUsuarioDlg* d) { pedirCierre(d); }, 0},
+        },
+        [this] {
+            return new wxAltaUsuarioDlg(ventana, 1, wxT("Alta de usuario"), wxDefaultPosition,
+                                        wxDefaultSize, ESTILO_REDIMENSIONABLE);
+        });
 }
 
 TEST_F(Alta, NextWindowAfterARegistrationStartsEmpty)
@@ -310,49 +258,20 @@ TEST_F(Alta, EnterInEachFieldPressesAceptar)
 }
 
 // The whole road through the real sign-in window, which owns the register.
-class AltaDesdeIngreso : public testing::Test
+class AltaDesdeIngreso : public ConIngreso
 {
 protected:
-    void SetUp() override
-    {
-        ingreso = new wxTavreloDlg(nullptr, 1, wxT("Tavrelo"), wxDefaultPosition, wxDefaultSize,
-                                   ESTILO_INGRESO);
-        ingreso->Show(true);
-        ASSERT_TRUE(esperarHasta([this] { return ingreso->IsShownOnScreen(); }));
-    }
-
-    void TearDown() override
-    {
-        if (!wxPendingDelete.Member(ingreso))
-            ingreso->Destroy();
-        esperar(20);
-    }
-
-    void ingresar(const wxString& dni, const wxString& password)
-    {
-        ingreso->WxDNI->SetValue(dni);
-        ingreso->WxPass->SetValue(password);
-        pulsar(ingreso->WxButton1);
-    }
-
     // The built-in administrator registers one user and goes back.
     void registrarComoAdministrador(const wxString& dni, const wxString& nombre,
                                     const wxString& password, bool admin)
     {
-        dialogos.ventana<wxAdministracionDlg>([this](wxAdministracionDlg* d) {
+        dialogos.ventana<wxAdministracionDlg>([](wxAdministracionDlg* d) {
             pulsar(d->WxButton1);
             pulsar(d->WxButton5);
         });
-        dialogos.ventana<wxAltaUsuarioDlg>([=](wxAltaUsuarioDlg* d) {
-            completar(d, dni, nombre, password, admin);
-            pulsar(d->WxAceptar);
-        });
-        dialogos.mensaje(wxID_OK);
+        esperarAlta(dialogos, dni, nombre, password, admin);
         ingresar(wxT("1"), wxT("admin"));
     }
-
-    wxTavreloDlg* ingreso = nullptr;
-    Dialogos dialogos;
 };
 
 TEST_F(AltaDesdeIngreso, CheckboxDecidesWhichWindowTheNewUserReaches)
@@ -361,20 +280,11 @@ TEST_F(AltaDesdeIngreso, CheckboxDecidesWhichWindowTheNewUserReaches)
     registrarComoAdministrador(wxT("21"), wxT("Pe\u00F3n"), wxT("p"), false);
     ASSERT_EQ(ingreso->listaUsuarios.cantidad, 3);
 
-    wxString etiqueta;
-    dialogos.ventana<wxAdministracionDlg>([&](wxAdministracionDlg* d) {
-        etiqueta = d->WxUsername->GetLabel();
-        pulsar(d->WxButton5);
-    });
-    ingresar(wxT("20"), wxT("j"));
-    EXPECT_EQ(etiqueta, wxT("Usuario: \"Jefa\""));
+    EXPECT_EQ(etiquetaTrasIngresar(wxT("20"), wxT("j"), &wxAdministracionDlg::WxButton5),
+              wxT("Usuario: \"Jefa\""));
 
-    dialogos.ventana<wxAsistenciaDlg>([&](wxAsistenciaDlg* d) {
-        etiqueta = d->WxUsername->GetLabel();
-        pulsar(d->WxCancelar);
-    });
-    ingresar(wxT("21"), wxT("p"));
-    EXPECT_EQ(etiqueta, wxT("Usuario: \"Pe\u00F3n\""));
+    EXPECT_EQ(etiquetaTrasIngresar(wxT("21"), wxT("p"), &wxAsistenciaDlg::WxCancelar),
+              wxT("Usuario: \"Pe\u00F3n\""));
 }
 
 TEST_F(AltaDesdeIngreso, DuplicateDniIsAppendedButSignInFindsTheEarlierUser)
@@ -390,13 +300,8 @@ TEST_F(AltaDesdeIngreso, DuplicateDniIsAppendedButSignInFindsTheEarlierUser)
     ASSERT_EQ(dialogos.mensajes.size(), 3u);
     EXPECT_EQ(dialogos.mensajes.back().texto, wxT("Contrase\u00F1a incorrecta"));
 
-    wxString etiqueta;
-    dialogos.ventana<wxAsistenciaDlg>([&](wxAsistenciaDlg* d) {
-        etiqueta = d->WxUsername->GetLabel();
-        pulsar(d->WxCancelar);
-    });
-    ingresar(wxT("735"), wxT("a"));
-    EXPECT_EQ(etiqueta, wxT("Usuario: \"Uno\""));
+    EXPECT_EQ(etiquetaTrasIngresar(wxT("735"), wxT("a"), &wxAsistenciaDlg::WxCancelar),
+              wxT("Usuario: \"Uno\""));
 }
 
 } // namespace

@@ -15,61 +15,27 @@
 
 namespace {
 
-// Ends the window when the step under test did not, so that a fault fails
-// the test instead of hanging it.
-void debeTerminar(wxDialog* d, const char* paso)
-{
-    if (!esperarHasta([d] { return !d->IsModal(); }, 2000)) {
-        ADD_FAILURE() << paso << " did not end the window";
-        d->EndModal(16);
-    }
-}
-
 // The sign-in window with one ordinary user, who signs in to the real
 // attendance window.
-class Asistencia : public testing::Test
+class Asistencia : public ConIngreso
 {
 protected:
     void SetUp() override
     {
-        ingreso = new wxTavreloDlg(nullptr, 1, wxT("Tavrelo"), wxDefaultPosition, wxDefaultSize,
-                                   ESTILO_INGRESO);
-        Usuario u;
-        u.dni = 200;
-        u.nombre = "Ana";
-        u.password = "x";
-        usuario = ingreso->listaUsuarios.obtener(ingreso->listaUsuarios.agregar(u));
-        ingreso->Show(true);
-        ASSERT_TRUE(esperarHasta([this] { return ingreso->IsShownOnScreen(); }));
-    }
-
-    void TearDown() override
-    {
-        ingreso->Destroy();
-        esperar(20);
+        ConIngreso::SetUp();
+        usuario = agregar(200, "Ana", "x");
     }
 
     // Signs the user in; `guion` runs in the attendance window once it is shown.
     void ingresar(std::function<void(wxAsistenciaDlg*)> guion)
     {
-        ingreso->WxDNI->SetValue(wxT("200"));
-        ingreso->WxPass->SetValue(wxT("x"));
         dialogos.ventana<wxAsistenciaDlg>(std::move(guion));
-        pulsar(ingreso->WxButton1);
-    }
-
-    void ingresoVacioConFoco()
-    {
-        EXPECT_EQ(ingreso->WxDNI->GetValue(), wxString());
-        EXPECT_EQ(ingreso->WxPass->GetValue(), wxString());
-        EXPECT_TRUE(esperarHasta([this] { return wxWindow::FindFocus() == ingreso->WxDNI; }));
+        ConIngreso::ingresar(wxT("200"), wxT("x"));
     }
 
     const Evento* ultimo() { return usuario->eventos.obtener(usuario->eventos.cantidad - 1); }
 
-    wxTavreloDlg* ingreso = nullptr;
     Usuario* usuario = nullptr;
-    Dialogos dialogos;
 };
 
 TEST_F(Asistencia, OpensMaximisedWithFocusOnTheChoiceShowingIngreso)
@@ -83,11 +49,7 @@ TEST_F(Asistencia, OpensMaximisedWithFocusOnTheChoiceShowingIngreso)
         EXPECT_EQ(d->WxChoice1->GetString(3), wxT("Vuelta de almorzar"));
         EXPECT_EQ(d->WxMemo1->GetValue(), wxString());
         EXPECT_EQ(d->GetDefaultItem(), d->WxAceptar);
-        for (wxWindow* control : d->GetChildren()) {
-            SCOPED_TRACE(control->GetName().ToStdString());
-            EXPECT_EQ(control->GetFont().GetFaceName(), wxT("Tahoma"));
-            EXPECT_EQ(control->GetFont().GetPointSize(), 20);
-        }
+        todosEnTahoma20(d);
 
         // The toolkit reports no focus for a choice it has not been told to
         // focus since, so ask the keyboard: Down moves a focused choice on,
@@ -131,7 +93,7 @@ TEST_F(Asistencia, AcceptAppendsTheChosenTypeAndTypedJustification)
         ASSERT_EQ(usuario->eventos.cantidad, antes + 1);
         EXPECT_EQ(ultimo()->tipo, caso.tipo);
         EXPECT_STREQ(ultimo()->justificacion.getTexto(), caso.texto);
-        ingresoVacioConFoco();
+        camposVaciosConFoco();
     }
     EXPECT_TRUE(dialogos.mensajes.empty());
 }
@@ -180,34 +142,24 @@ TEST_F(Asistencia, CancelAndCloseRequestRecordNothing)
         });
         EXPECT_EQ(usuario->eventos.cantidad, 0);
         EXPECT_TRUE(ingreso->IsShownOnScreen());
-        ingresoVacioConFoco();
+        camposVaciosConFoco();
     }
 }
 
 TEST_F(Asistencia, ShowModalGivesFourSixteenOrZero)
 {
-    struct Caso
-    {
-        const char* como;
-        std::function<void(wxAsistenciaDlg*)> terminar;
-        int resultado;
-    };
-    const Caso casos[] = {
-        {"Aceptar", [](wxAsistenciaDlg* d) { pulsar(d->WxAceptar); }, 4},
-        {"Cancelar", [](wxAsistenciaDlg* d) { pulsar(d->WxCancelar); }, 16},
-        {"close request", [](wxAsistenciaDlg* d) { pedirCierre(d); }, 0},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.como);
-        wxAsistenciaDlg ventana(ingreso, 1, wxT("Asistencia"), wxDefaultPosition, wxDefaultSize,
-                                ESTILO_VENTANA);
-        dialogos.ventana<wxAsistenciaDlg>([&](wxAsistenciaDlg* d) {
-            caso.terminar(d);
-            debeTerminar(d, caso.como);
-        });
-        EXPECT_EQ(ventana.ShowModal(), caso.resultado);
-        EXPECT_FALSE(wxPendingDelete.Member(&ventana));
-    }
+    probarFinales<wxAsistenciaDlg>(
+        dialogos,
+        {
+            {"Aceptar", [](wxAsistenciaDlg* d) { pulsar(d->WxAceptar); }, 4},
+            {"Cancelar", [](wxAsistenciaDlg* d) { pulsar(d->WxCancelar); }, 16},
+            {"close request", [](wxAsistenciaDlg* d) { pedirCierre(d); }, 0},
+        },
+        [this] {
+            return new wxAsistenciaDlg(ingreso, 1, wxT("Asistencia"), wxDefaultPosition,
+                                       wxDefaultSize, ESTILO_VENTANA);
+        },
+        nullptr, [](wxAsistenciaDlg* v) { EXPECT_FALSE(wxPendingDelete.Member(v)); });
 }
 
 TEST_F(Asistencia, StampIsTakenWhenTheWindowIsBuilt)
@@ -255,7 +207,7 @@ TEST_F(Asistencia, EnterInTheMemoAcceptsWithoutALineBreak)
         ASSERT_EQ(usuario->eventos.cantidad, antes + 1);
         EXPECT_EQ(ultimo()->tipo, 2);
         EXPECT_STREQ(ultimo()->justificacion.getTexto(), "tarde");
-        ingresoVacioConFoco();
+        camposVaciosConFoco();
     }
 }
 
@@ -318,14 +270,8 @@ TEST_F(Asistencia, EscapeInAnyControlChangesNothing)
 {
     ingresar([](wxAsistenciaDlg* d) {
         d->WxMemo1->SetValue(wxT("texto"));
-        wxWindow* controles[] = {d->WxChoice1, d->WxMemo1, d->WxAceptar, d->WxCancelar};
-        for (wxWindow* control : controles) {
-            enfocar(control);
-            tecla(WXK_ESCAPE);
-            EXPECT_TRUE(d->IsModal()) << "Escape in " << control->GetName() << " ended the window";
-            if (!d->IsModal())
-                return;
-        }
+        if (!escapeNoTermina(d, {d->WxChoice1, d->WxMemo1, d->WxAceptar, d->WxCancelar}))
+            return;
         EXPECT_EQ(d->WxMemo1->GetValue(), wxT("texto"));
         EXPECT_EQ(d->WxChoice1->GetSelection(), 0);
         pulsar(d->WxCancelar);

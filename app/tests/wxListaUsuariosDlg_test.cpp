@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,8 +13,6 @@
 #include "wxListaUsuariosDlg.h"
 
 namespace {
-
-const wxString tituloAdministracion = wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)");
 
 std::vector<wxString> fila(wxListCtrl* lista, long item)
 {
@@ -69,73 +65,23 @@ bool seleccionada(wxListCtrl* lista, long item)
     return lista->GetItemState(item, wxLIST_STATE_SELECTED) != 0;
 }
 
-int32_t horaLocal(int dia, int mes, int anio, int h, int m, int s)
-{
-    std::tm t = {};
-    t.tm_mday = dia;
-    t.tm_mon = mes - 1;
-    t.tm_year = anio - 1900;
-    t.tm_hour = h;
-    t.tm_min = m;
-    t.tm_sec = s;
-    t.tm_isdst = -1;
-    return static_cast<int32_t>(std::mktime(&t));
-}
-
-class ListaDeUsuarios : public testing::Test
+class ListaDeUsuarios : public ConAdministracion
 {
 protected:
     void SetUp() override
     {
-        setenv("TZ", "UTC0", 1);
-        tzset();
+        ConAdministracion::SetUp();
+        horaUniversal();
 
-        Usuario ana;
-        ana.dni = -42;
-        ana.nombre = "Ana Mu\xF1oz";
-        ana.password = "a";
-        struct
-        {
-            int32_t hora;
-            int32_t tipo;
-            const char* justificacion;
-        } eventos[] = {
-            {horaLocal(5, 7, 2009, 8, 3, 9), 1, "Llegu\xE9 tarde"},
-            {horaLocal(5, 7, 2009, 13, 0, 0), 3, ""},
-            {horaLocal(1, 1, 2010, 0, 0, 0), 4, "Vuelta"},
-        };
-        for (const auto& e : eventos) {
-            Evento ev;
-            ev.hora = e.hora;
-            ev.tipo = e.tipo;
-            ev.justificacion = e.justificacion;
-            ana.eventos.agregar(ev);
-        }
+        Usuario ana = nuevoUsuario(-42, "Ana Mu\xF1oz", "a");
+        ana.eventos.agregar(nuevoEvento(horaLocal(5, 7, 2009, 8, 3, 9), 1, "Llegu\xE9 tarde"));
+        ana.eventos.agregar(nuevoEvento(horaLocal(5, 7, 2009, 13, 0, 0), 3, ""));
+        ana.eventos.agregar(nuevoEvento(horaLocal(1, 1, 2010, 0, 0, 0), 4, "Vuelta"));
         registro.agregar(ana);
 
-        Usuario beto;
-        beto.dni = 2147483647;
-        beto.nombre = "Beto";
-        beto.password = "veinte-caracteres-xx";
-        beto.administrador = true;
-        Evento ev;
-        ev.hora = horaLocal(9, 3, 2009, 7, 5, 3);
-        ev.tipo = 2;
-        ev.justificacion = "Fin";
-        beto.eventos.agregar(ev);
+        Usuario beto = nuevoUsuario(2147483647, "Beto", "veinte-caracteres-xx", true);
+        beto.eventos.agregar(nuevoEvento(horaLocal(9, 3, 2009, 7, 5, 3), 2, "Fin"));
         registro.agregar(beto);
-
-        ventana = new wxAdministracionDlg(nullptr, 1, tituloAdministracion, wxDefaultPosition,
-                                          wxDefaultSize, ESTILO_VENTANA);
-        ventana->listaUsuarios = &registro;
-        ventana->Show(true);
-        ASSERT_TRUE(esperarHasta([this] { return ventana->IsShownOnScreen(); }));
-    }
-
-    void TearDown() override
-    {
-        ventana->Destroy();
-        esperar(20);
     }
 
     // "Lista de usuarios (datos adquiridos)... [Opción 2]" with `guion` inside;
@@ -148,10 +94,6 @@ protected:
         });
         pulsar(ventana->WxButton7);
     }
-
-    ListaUsuarios registro{1, "admin"};
-    wxAdministracionDlg* ventana = nullptr;
-    Dialogos dialogos;
 };
 
 TEST_F(ListaDeUsuarios, UsersListShowsEveryUserWithMaskedPasswords)
@@ -272,29 +214,25 @@ TEST_F(ListaDeUsuarios, DeselectingAnyRowEmptiesTheEventsAndKeepsTheirWidths)
 
 TEST_F(ListaDeUsuarios, CerrarAndTheCloseRequestEndWithZeroAndTheNextOpeningStartsAfresh)
 {
-    struct Caso
-    {
-        const char* accion;
-        void (*cerrar)(wxListaUsuariosDlg*);
-    } casos[] = {
-        {"Cerrar", [](wxListaUsuariosDlg* d) { pulsar(d->WxButton1); }},
-        {"close request", [](wxListaUsuariosDlg* d) { pedirCierre(d); }},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.accion);
-        wxListaUsuariosDlg d(ventana, 1, wxT("Lista de usuarios"), wxDefaultPosition,
-                             wxDefaultSize, ESTILO_VENTANA);
-        d.listaUsuarios = &registro;
-        dialogos.ventana<wxListaUsuariosDlg>([&](wxListaUsuariosDlg* v) {
+    probarFinales<wxListaUsuariosDlg>(
+        dialogos,
+        {
+            {"Cerrar", [](wxListaUsuariosDlg* d) { pulsar(d->WxButton1); }, 0},
+            {"close request", [](wxListaUsuariosDlg* d) { pedirCierre(d); }, 0},
+        },
+        [this] {
+            auto* d = new wxListaUsuariosDlg(ventana, 1, wxT("Lista de usuarios"),
+                                             wxDefaultPosition, wxDefaultSize, ESTILO_VENTANA);
+            d->listaUsuarios = &registro;
+            return d;
+        },
+        [](wxListaUsuariosDlg* v) {
             EXPECT_EQ(v->WxListCtrl1->GetItemCount(), 3);
             EXPECT_EQ(v->WxListCtrl1->GetSelectedItemCount(), 0);
             EXPECT_EQ(v->WxListCtrl2->GetItemCount(), 0);
             clic(v->WxListCtrl1, 1);
-            c.cerrar(v);
-        });
-        EXPECT_EQ(d.ShowModal(), 0);
-        EXPECT_FALSE(d.IsShown());
-    }
+        },
+        [](wxListaUsuariosDlg* d) { EXPECT_FALSE(d->IsShown()); });
     EXPECT_EQ(registro.cantidad, 3);
     EXPECT_TRUE(dialogos.mensajes.empty());
 }

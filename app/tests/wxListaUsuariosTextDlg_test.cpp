@@ -4,11 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -24,8 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const wxString tituloAdministracion = wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)");
 
 // The register text of a built-in account with that DNI.
 wxString bloqueAdministrador(int32_t dni)
@@ -54,60 +48,31 @@ wxString verTexto(Dialogos& dialogos, wxAdministracionDlg* d)
     return memo;
 }
 
-class ListaTexto : public testing::Test
+class ListaTexto : public ConAdministracion
 {
 protected:
     void SetUp() override
     {
-        setenv("TZ", "UTC0", 1);
-        tzset();
-        ventana = new wxAdministracionDlg(nullptr, 1, tituloAdministracion, wxDefaultPosition,
-                                          wxDefaultSize, ESTILO_VENTANA);
-        ventana->listaUsuarios = &registro;
-        ventana->Show(true);
-        ASSERT_TRUE(esperarHasta([this] { return ventana->IsShownOnScreen(); }));
-    }
-
-    void TearDown() override
-    {
-        ventana->Destroy();
-        esperar(20);
+        ConAdministracion::SetUp();
+        horaUniversal();
     }
 
     void agregarConEventos()
     {
-        Usuario u;
-        u.dni = -735;
-        u.nombre = "Mu\xF1oz \x80";
-        u.password = "clave";
+        Usuario u = nuevoUsuario(-735, "Mu\xF1oz \x80", "clave");
         const char* justificaciones[] = {"Turno de ma\xF1" "ana", "", "dos\nl\xEDneas"};
-        for (int i = 0; i < 3; ++i) {
-            Evento e;
-            e.hora = 1249286709 + i * 3600;
-            e.tipo = i + 1;
-            e.justificacion = justificaciones[i];
-            u.eventos.agregar(e);
-        }
+        for (int i = 0; i < 3; ++i)
+            u.eventos.agregar(nuevoEvento(1249286709 + i * 3600, i + 1, justificaciones[i]));
         registro.agregar(u);
     }
-
-    ListaUsuarios registro{1, "admin"};
-    wxAdministracionDlg* ventana = nullptr;
-    Dialogos dialogos;
 };
 
 TEST_F(ListaTexto, MemoIsTheExportFileWithLineFeeds)
 {
     agregarConEventos();
     fs::path ruta = fs::path("/tmp") / ("tavrelo-lista-" + std::to_string(getpid()) + ".txt");
-    dialogos.responder(wxID_OK, [&ruta](wxDialog* d) {
-        static_cast<wxTextEntryDialog*>(d)->SetValue(ruta.string());
-    });
-    dialogos.mensaje(wxID_OK);
-    pulsar(ventana->WxButton3);
-    std::ifstream f(ruta, std::ios::binary);
-    std::string archivo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    f.close();
+    exportarOpcion1(ruta.string());
+    std::string archivo = leerArchivo(ruta);
     fs::remove(ruta);
     ASSERT_FALSE(archivo.empty());
 
@@ -130,14 +95,7 @@ TEST_F(ListaTexto, UserAddedAfterClosingShowsOnTheNextOpening)
     wxString antes = verTexto(dialogos, ventana);
     EXPECT_EQ(antes, bloqueAdministrador(1));
 
-    dialogos.ventana<wxAltaUsuarioDlg>([](wxAltaUsuarioDlg* d) {
-        d->WxDNI->SetValue(wxT("42"));
-        d->WxNombre->SetValue(wxT("Nueva"));
-        d->WxPassword->SetValue(wxT("n"));
-        pulsar(d->WxAceptar);
-    });
-    dialogos.mensaje(wxID_OK);
-    pulsar(ventana->WxButton1);
+    registrar(wxT("42"), wxT("Nueva"), wxT("n"));
 
     wxString despues = verTexto(dialogos, ventana);
     EXPECT_EQ(despues, antes + wxT("DNI: 42\n"
@@ -183,60 +141,48 @@ TEST_F(ListaTexto, TypingPastingAndDeletingChangeNothing)
 
 TEST_F(ListaTexto, CerrarAndTheCloseRequestBothEndWithZero)
 {
-    struct Caso
-    {
-        const char* accion;
-        void (*cerrar)(wxListaUsuariosTextDlg*);
-    } casos[] = {
-        {"Cerrar", [](wxListaUsuariosTextDlg* t) { pulsar(t->WxButton1); }},
-        {"close request", [](wxListaUsuariosTextDlg* t) { pedirCierre(t); }},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.accion);
-        wxListaUsuariosTextDlg t(ventana, 1, wxT("Lista de usuarios"), wxDefaultPosition,
-                                 wxDefaultSize, ESTILO_VENTANA);
-        t.WxMemo1->SetValue(wxT("texto"));
-        wxSize pantalla = wxGetClientDisplayRect().GetSize();
-        dialogos.ventana<wxListaUsuariosTextDlg>([&](wxListaUsuariosTextDlg* d) {
+    wxSize pantalla = wxGetClientDisplayRect().GetSize();
+    probarFinales<wxListaUsuariosTextDlg>(
+        dialogos,
+        {
+            {"Cerrar", [](wxListaUsuariosTextDlg* t) { pulsar(t->WxButton1); }, 0},
+            {"close request", [](wxListaUsuariosTextDlg* t) { pedirCierre(t); }, 0},
+        },
+        [this] {
+            auto* t = new wxListaUsuariosTextDlg(ventana, 1, wxT("Lista de usuarios"),
+                                                 wxDefaultPosition, wxDefaultSize, ESTILO_VENTANA);
+            t->WxMemo1->SetValue(wxT("texto"));
+            return t;
+        },
+        [&pantalla](wxListaUsuariosTextDlg* d) {
             EXPECT_EQ(d->GetTitle(), wxT("Lista de usuarios"));
             EXPECT_EQ(d->GetSize(), pantalla);
             EXPECT_FALSE(d->HasFlag(wxRESIZE_BORDER));
             EXPECT_TRUE(d->WxMemo1->IsMultiLine());
             EXPECT_FALSE(d->WxMemo1->IsEditable());
             EXPECT_EQ(d->GetDefaultItem(), nullptr);
-            c.cerrar(d);
-        });
-        EXPECT_EQ(t.ShowModal(), 0);
-        EXPECT_FALSE(t.IsShown());
-    }
+        },
+        [](wxListaUsuariosTextDlg* t) { EXPECT_FALSE(t->IsShown()); });
     EXPECT_TRUE(ventana->IsShown());
 }
 
 // Right after start-up: the sign-in window's own register.
-TEST(ListaTextoAlIniciar, ShowsOnlyTheBuiltInAccount)
-{
-    wxTavreloDlg* ingreso = new wxTavreloDlg(nullptr, 1, wxT("Tavrelo"), wxDefaultPosition,
-                                             wxDefaultSize, ESTILO_INGRESO);
-    ingreso->Show(true);
-    ASSERT_TRUE(esperarHasta([ingreso] { return ingreso->IsShownOnScreen(); }));
-    {
-        Dialogos dialogos;
-        wxString memo;
-        bool sigueAbierta = false;
-        dialogos.ventana<wxAdministracionDlg>([&](wxAdministracionDlg* d) {
-            memo = verTexto(dialogos, d);
-            sigueAbierta = d->IsModal();
-            pulsar(d->WxButton5);
-        });
-        ingreso->WxDNI->SetValue(wxString::Format(wxT("%d"), ajusteDniAdministrador()));
-        ingreso->WxPass->SetValue(wxString::FromUTF8(ajustePasswordAdministrador()));
-        pulsar(ingreso->WxButton1);
+using ListaTextoAlIniciar = ConIngreso;
 
-        EXPECT_EQ(memo, bloqueAdministrador(ajusteDniAdministrador()));
-        EXPECT_TRUE(sigueAbierta);
-    }
-    ingreso->Destroy();
-    esperar(20);
+TEST_F(ListaTextoAlIniciar, ShowsOnlyTheBuiltInAccount)
+{
+    wxString memo;
+    bool sigueAbierta = false;
+    dialogos.ventana<wxAdministracionDlg>([&](wxAdministracionDlg* d) {
+        memo = verTexto(dialogos, d);
+        sigueAbierta = d->IsModal();
+        pulsar(d->WxButton5);
+    });
+    ingresar(wxString::Format(wxT("%d"), ajusteDniAdministrador()),
+             wxString::FromUTF8(ajustePasswordAdministrador()));
+
+    EXPECT_EQ(memo, bloqueAdministrador(ajusteDniAdministrador()));
+    EXPECT_TRUE(sigueAbierta);
 }
 
 } // namespace

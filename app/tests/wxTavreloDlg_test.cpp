@@ -16,116 +16,55 @@
 
 namespace {
 
-class Ingreso : public testing::Test
+// The style bits that the sign-in's warnings must hold.
+const long AVISO = wxOK | wxCENTRE | wxICON_EXCLAMATION;
+
+class Ingreso : public ConIngreso
 {
 protected:
-    void SetUp() override
-    {
-        ventana = new wxTavreloDlg(nullptr, 1, wxT("Tavrelo"), wxDefaultPosition, wxDefaultSize,
-                                   ESTILO_INGRESO);
-        ventana->Show(true);
-        ASSERT_TRUE(esperarHasta([this] { return ventana->IsShownOnScreen(); }));
-    }
-
-    void TearDown() override
-    {
-        if (!wxPendingDelete.Member(ventana))
-            ventana->Destroy();
-        esperar(20);
-    }
-
-    // Appends a user to the register and returns the register's own record.
-    Usuario* agregar(int32_t dni, const char* nombre, const char* password, bool admin = false)
-    {
-        Usuario u;
-        u.dni = dni;
-        u.nombre = nombre;
-        u.password = password;
-        u.administrador = admin;
-        int i = ventana->listaUsuarios.agregar(u);
-        return ventana->listaUsuarios.obtener(i);
-    }
-
-    void escribirCampos(const wxString& dni, const wxString& password)
-    {
-        ventana->WxDNI->SetValue(dni);
-        ventana->WxPass->SetValue(password);
-    }
-
     // Types into both fields through the X server, as a user does.
     void teclearCampos(const wxString& dni, const wxString& password)
     {
-        enfocar(ventana->WxDNI);
+        enfocar(ingreso->WxDNI);
         teclear(dni);
-        enfocar(ventana->WxPass);
+        enfocar(ingreso->WxPass);
         teclear(password);
-    }
-
-    // The next window that the sign-in opens is not shown: ShowModal returns
-    // `resultado` at once. Records the label of an attendance window.
-    void abrirSinMostrar(wxString& etiqueta, int resultado = 16)
-    {
-        dialogos.responder(resultado, [&etiqueta](wxDialog* d) {
-            wxAsistenciaDlg* asistencia = dynamic_cast<wxAsistenciaDlg*>(d);
-            ASSERT_NE(asistencia, nullptr) << "opened \"" << d->GetTitle() << "\" instead";
-            etiqueta = asistencia->WxUsername->GetLabel();
-        });
     }
 
     int eventosEnRegistro()
     {
         int total = 0;
-        for (int i = 0; i < ventana->listaUsuarios.cantidad; ++i)
-            total += ventana->listaUsuarios.obtener(i)->eventos.cantidad;
+        for (int i = 0; i < ingreso->listaUsuarios.cantidad; ++i)
+            total += ingreso->listaUsuarios.obtener(i)->eventos.cantidad;
         return total;
     }
-
-    void camposVaciosConFoco()
-    {
-        EXPECT_EQ(ventana->WxDNI->GetValue(), wxString());
-        EXPECT_EQ(ventana->WxPass->GetValue(), wxString());
-        EXPECT_TRUE(esperarHasta([this] { return wxWindow::FindFocus() == ventana->WxDNI; }));
-    }
-
-    wxTavreloDlg* ventana = nullptr;
-    Dialogos dialogos;
 };
 
 TEST_F(Ingreso, UnknownDniIsReportedAndFieldsAreEmptied)
 {
     escribirCampos(wxT("777"), wxT("admin"));
     dialogos.mensaje(wxID_OK);
-    pulsar(ventana->WxButton1);
+    pulsar(ingreso->WxButton1);
 
     ASSERT_EQ(dialogos.mensajes.size(), 1u);
-    EXPECT_EQ(dialogos.mensajes[0].texto, wxT("DNI desconocido"));
-    EXPECT_EQ(dialogos.mensajes[0].titulo, wxT("Message"));
-    EXPECT_EQ(dialogos.mensajes[0].estilo & (wxOK | wxCENTRE | wxICON_EXCLAMATION),
-              wxOK | wxCENTRE | wxICON_EXCLAMATION);
-    EXPECT_EQ(ventana->listaUsuarios.cantidad, 1);
+    esMensaje(dialogos.mensajes[0], wxT("DNI desconocido"), AVISO, AVISO);
+    EXPECT_EQ(ingreso->listaUsuarios.cantidad, 1);
     camposVaciosConFoco();
 }
 
 TEST_F(Ingreso, OrdinaryUserReachesAttendanceWindowWithNameLabel)
 {
     agregar(735, "Mu\xF1oz", "clave");
-    escribirCampos(wxT("735"), wxT("clave"));
-    wxString etiqueta;
-    dialogos.ventana<wxAsistenciaDlg>([&](wxAsistenciaDlg* d) {
-        etiqueta = d->WxUsername->GetLabel();
-        pulsar(d->WxCancelar);
-    });
-    pulsar(ventana->WxButton1);
-
-    EXPECT_EQ(etiqueta, wxT("Usuario: \"Mu\u00F1oz\""));
+    EXPECT_EQ(etiquetaTrasIngresar(wxT("735"), wxT("clave"), &wxAsistenciaDlg::WxCancelar),
+              wxT("Usuario: \"Mu\u00F1oz\""));
     camposVaciosConFoco();
 }
 
 TEST_F(Ingreso, EnterInPasswordFieldPressesIngresar)
 {
-    enfocar(ventana->WxDNI);
+    enfocar(ingreso->WxDNI);
     teclear(wxT("1"));
-    enfocar(ventana->WxPass);
+    enfocar(ingreso->WxPass);
     teclear(wxT("admin"));
     bool abierta = false;
     dialogos.ventana<wxAdministracionDlg>([&](wxAdministracionDlg* d) {
@@ -133,14 +72,14 @@ TEST_F(Ingreso, EnterInPasswordFieldPressesIngresar)
         pulsar(d->WxButton5);
     });
     tecla(WXK_RETURN);
-    EXPECT_TRUE(esperarHasta([&] { return abierta && wxWindow::FindFocus() == ventana->WxDNI; }));
+    EXPECT_TRUE(esperarHasta([&] { return abierta && wxWindow::FindFocus() == ingreso->WxDNI; }));
     camposVaciosConFoco();
 }
 
 TEST_F(Ingreso, StartsWithOnlyTheBuiltInAdministratorAndFillsTheScreen)
 {
-    ASSERT_EQ(ventana->listaUsuarios.cantidad, 1);
-    const Usuario* admin = ventana->listaUsuarios.obtener(0);
+    ASSERT_EQ(ingreso->listaUsuarios.cantidad, 1);
+    const Usuario* admin = ingreso->listaUsuarios.obtener(0);
     EXPECT_EQ(admin->dni, ajusteDniAdministrador());
     EXPECT_STREQ(admin->nombre.getTexto(), "Administrador");
     EXPECT_EQ(desdeCp1252(admin->password.getTexto()),
@@ -148,26 +87,22 @@ TEST_F(Ingreso, StartsWithOnlyTheBuiltInAdministratorAndFillsTheScreen)
     EXPECT_TRUE(admin->administrador);
     EXPECT_EQ(admin->eventos.cantidad, 0);
 
-    EXPECT_EQ(ventana->GetTitle(), wxT("Tavrelo"));
-    EXPECT_EQ(ventana->WxDNI->GetValue(), wxString());
-    EXPECT_EQ(ventana->WxPass->GetValue(), wxString());
-    EXPECT_EQ(ventana->GetRect(), wxGetClientDisplayRect());
-    EXPECT_EQ(ventana->GetWindowStyleFlag() & wxCLOSE_BOX, 0);
-    EXPECT_EQ(ventana->GetDefaultItem(), ventana->WxButton1);
-    EXPECT_TRUE(ventana->WxPass->HasFlag(wxTE_PASSWORD));
-    EXPECT_EQ(ventana->WxStaticText2->GetLabel(), wxT("Contrase\u00F1a"));
+    EXPECT_EQ(ingreso->GetTitle(), wxT("Tavrelo"));
+    EXPECT_EQ(ingreso->WxDNI->GetValue(), wxString());
+    EXPECT_EQ(ingreso->WxPass->GetValue(), wxString());
+    EXPECT_EQ(ingreso->GetRect(), wxGetClientDisplayRect());
+    EXPECT_EQ(ingreso->GetWindowStyleFlag() & wxCLOSE_BOX, 0);
+    EXPECT_EQ(ingreso->GetDefaultItem(), ingreso->WxButton1);
+    EXPECT_TRUE(ingreso->WxPass->HasFlag(wxTE_PASSWORD));
+    EXPECT_EQ(ingreso->WxStaticText2->GetLabel(), wxT("Contrase\u00F1a"));
 
-    for (wxWindow* control : ventana->GetChildren()) {
-        SCOPED_TRACE(control->GetName().ToStdString());
-        EXPECT_EQ(control->GetFont().GetFaceName(), wxT("Tahoma"));
-        EXPECT_EQ(control->GetFont().GetPointSize(), 20);
-    }
+    todosEnTahoma20(ingreso);
 }
 
 TEST_F(Ingreso, TabGoesFromDniToPasswordToIngresarAndBack)
 {
-    enfocar(ventana->WxDNI);
-    wxWindow* orden[] = {ventana->WxPass, ventana->WxButton1, ventana->WxDNI};
+    enfocar(ingreso->WxDNI);
+    wxWindow* orden[] = {ingreso->WxPass, ingreso->WxButton1, ingreso->WxDNI};
     for (wxWindow* siguiente : orden) {
         tecla(WXK_TAB);
         EXPECT_TRUE(esperarHasta([siguiente] { return wxWindow::FindFocus() == siguiente; }))
@@ -207,17 +142,17 @@ TEST_F(Ingreso, TypedDniIsReadByStrtolRules)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string("DNI field \"") + caso.texto + "\"");
-        ventana->listaUsuarios.vaciar();
+        ingreso->listaUsuarios.vaciar();
         agregar(caso.dni, "Elegido", "p");
 
-        enfocar(ventana->WxDNI);
+        enfocar(ingreso->WxDNI);
         teclearAscii(caso.texto);
-        enfocar(ventana->WxPass);
+        enfocar(ingreso->WxPass);
         teclear(wxT("p"));
-        ASSERT_EQ(ventana->WxDNI->GetValue(), wxString(caso.texto)) << "the keys did not arrive";
+        ASSERT_EQ(ingreso->WxDNI->GetValue(), wxString(caso.texto)) << "the keys did not arrive";
         wxString etiqueta;
-        abrirSinMostrar(etiqueta);
-        pulsar(ventana->WxButton1);
+        abrirSinMostrar<wxAsistenciaDlg>(etiqueta);
+        pulsar(ingreso->WxButton1);
 
         EXPECT_EQ(etiqueta, wxT("Usuario: \"Elegido\""));
         EXPECT_TRUE(dialogos.mensajes.empty());
@@ -254,28 +189,25 @@ TEST_F(Ingreso, PasswordMustMatchByteForByte)
                                       caso.escrita).utf8_string());
         ++dni;
         agregar(dni, "Persona", caso.guardada);
-        int32_t usuarios = ventana->listaUsuarios.cantidad;
+        int32_t usuarios = ingreso->listaUsuarios.cantidad;
         escribirCampos(wxString::Format("%d", dni), caso.escrita);
 
         wxString etiqueta;
         if (caso.entra)
-            abrirSinMostrar(etiqueta);
+            abrirSinMostrar<wxAsistenciaDlg>(etiqueta);
         else
             dialogos.mensaje(wxID_OK);
         dialogos.mensajes.clear();
-        pulsar(ventana->WxButton1);
+        pulsar(ingreso->WxButton1);
 
         if (caso.entra) {
             EXPECT_EQ(etiqueta, wxT("Usuario: \"Persona\""));
             EXPECT_TRUE(dialogos.mensajes.empty());
         } else {
             ASSERT_EQ(dialogos.mensajes.size(), 1u);
-            EXPECT_EQ(dialogos.mensajes[0].texto, wxT("Contrase\u00F1a incorrecta"));
-            EXPECT_EQ(dialogos.mensajes[0].titulo, wxT("Message"));
-            EXPECT_EQ(dialogos.mensajes[0].estilo & (wxOK | wxCENTRE | wxICON_EXCLAMATION),
-                      wxOK | wxCENTRE | wxICON_EXCLAMATION);
+            esMensaje(dialogos.mensajes[0], wxT("Contrase\u00F1a incorrecta"), AVISO, AVISO);
         }
-        EXPECT_EQ(ventana->listaUsuarios.cantidad, usuarios);
+        EXPECT_EQ(ingreso->listaUsuarios.cantidad, usuarios);
         EXPECT_EQ(eventosEnRegistro(), 0);
         camposVaciosConFoco();
     }
@@ -290,20 +222,20 @@ TEST_F(Ingreso, FirstOfTwoUsersWithOneDniWins)
 
     escribirCampos(wxT("50"), wxT("dos"));
     dialogos.mensaje(wxID_OK);
-    pulsar(ventana->WxButton1);
+    pulsar(ingreso->WxButton1);
     ASSERT_EQ(dialogos.mensajes.size(), 1u);
     EXPECT_EQ(dialogos.mensajes[0].texto, wxT("Contrase\u00F1a incorrecta"));
 
     wxString etiqueta;
     escribirCampos(wxT("50"), wxT("uno"));
-    abrirSinMostrar(etiqueta);
-    pulsar(ventana->WxButton1);
+    abrirSinMostrar<wxAsistenciaDlg>(etiqueta);
+    pulsar(ingreso->WxButton1);
     EXPECT_EQ(etiqueta, wxT("Usuario: \"Primero\""));
 
     // With equal passwords the event goes to the earlier user.
     escribirCampos(wxT("60"), wxT("igual"));
-    abrirSinMostrar(etiqueta, 4);
-    pulsar(ventana->WxButton1);
+    abrirSinMostrar<wxAsistenciaDlg>(etiqueta, 4);
+    pulsar(ingreso->WxButton1);
     EXPECT_EQ(etiqueta, wxT("Usuario: \"Tercero\""));
     EXPECT_EQ(tercero->eventos.cantidad, 1);
     EXPECT_EQ(cuarto->eventos.cantidad, 0);
@@ -311,7 +243,7 @@ TEST_F(Ingreso, FirstOfTwoUsersWithOneDniWins)
 
 TEST_F(Ingreso, EnterInDniFieldSignsInWithWhatBothFieldsHold)
 {
-    enfocar(ventana->WxDNI);
+    enfocar(ingreso->WxDNI);
     teclear(wxT("777"));
     dialogos.mensaje(wxID_OK);
     tecla(WXK_RETURN);
@@ -320,7 +252,7 @@ TEST_F(Ingreso, EnterInDniFieldSignsInWithWhatBothFieldsHold)
     camposVaciosConFoco();
 
     teclearCampos(wxT("1"), wxT("admin"));
-    enfocar(ventana->WxDNI);
+    enfocar(ingreso->WxDNI);
     bool administracion = false;
     dialogos.responder(16, [&](wxDialog* d) {
         administracion = dynamic_cast<wxAdministracionDlg*>(d) != nullptr;
@@ -335,19 +267,19 @@ TEST_F(Ingreso, CloseRequestAndEscapeLeaveTheWindowAsItWas)
     teclearCampos(wxT("123"), wxT("secreto"));
     auto igual = [this](const char* tras) {
         SCOPED_TRACE(tras);
-        EXPECT_TRUE(ventana->IsShownOnScreen());
-        EXPECT_FALSE(wxPendingDelete.Member(ventana));
-        EXPECT_EQ(ventana->WxDNI->GetValue(), wxT("123"));
-        EXPECT_EQ(ventana->WxPass->GetValue(), wxT("secreto"));
+        EXPECT_TRUE(ingreso->IsShownOnScreen());
+        EXPECT_FALSE(wxPendingDelete.Member(ingreso));
+        EXPECT_EQ(ingreso->WxDNI->GetValue(), wxT("123"));
+        EXPECT_EQ(ingreso->WxPass->GetValue(), wxT("secreto"));
     };
 
-    pedirCierre(ventana);
+    pedirCierre(ingreso);
     esperar(200);
     igual("close request");
 
     // Focusing raises the window, which would show it again: the close
     // request is checked first.
-    wxWindow* controles[] = {ventana->WxDNI, ventana->WxPass, ventana->WxButton1};
+    wxWindow* controles[] = {ingreso->WxDNI, ingreso->WxPass, ingreso->WxButton1};
     for (wxWindow* control : controles) {
         enfocar(control);
         tecla(WXK_ESCAPE);
@@ -355,7 +287,7 @@ TEST_F(Ingreso, CloseRequestAndEscapeLeaveTheWindowAsItWas)
     esperar(200);
     igual("Escape");
     EXPECT_TRUE(dialogos.titulos.empty());
-    EXPECT_EQ(ventana->listaUsuarios.cantidad, 1);
+    EXPECT_EQ(ingreso->listaUsuarios.cantidad, 1);
 }
 
 } // namespace
