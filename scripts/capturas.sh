@@ -4,6 +4,8 @@
 #   bash scripts/capturas.sh            (builds first)
 #   bash scripts/capturas.sh PROGRAMA   (uses that executable)
 set -euo pipefail
+# xdotool reads the texts it types in the locale's encoding.
+export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 
 if [ $# -ge 1 ]; then

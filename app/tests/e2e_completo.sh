@@ -4,6 +4,8 @@
 # the application. Usage: e2e_completo.sh PATH_OF_TAVRELO
 # With TAVRELO_E2E_CAPTURAS=1 a screenshot of every step stays in the temp dir.
 set -euo pipefail
+# xdotool reads the texts it types in the locale's encoding.
+export LC_ALL=C.UTF-8
 
 if [[ $# -ne 1 || ! -x "$1" ]]; then
     echo "usage: $0 PATH_OF_TAVRELO" >&2

@@ -6,6 +6,8 @@
 #
 #   bash e2e_principal.sh PATH_OF_TAVRELO
 set -euo pipefail
+# xdotool reads the texts it types in the locale's encoding.
+export LC_ALL=C.UTF-8
 
 programa=${1:?usage: e2e_principal.sh PATH_OF_TAVRELO}
 
