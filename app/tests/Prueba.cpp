@@ -17,16 +17,6 @@
 
 #include "Marco.h"
 
-void esperar(int ms)
-{
-    wxStopWatch reloj;
-    do {
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(5);
-    } while (reloj.Time() < ms);
-}
-
 bool esperarHasta(const std::function<bool()>& condicion, int ms)
 {
     wxStopWatch reloj;
@@ -38,6 +28,11 @@ bool esperarHasta(const std::function<bool()>& condicion, int ms)
         wxMilliSleep(5);
     }
     return true;
+}
+
+void esperar(int ms)
+{
+    esperarHasta([] { return false; }, ms);
 }
 
 void pulsar(wxButton* boton)

@@ -130,8 +130,6 @@ public:
     std::vector<Mensaje> mensajes;
     // Titles of every dialog shown so far, in order.
     std::vector<wxString> titulos;
-    // Expectations not used up.
-    size_t pendientes() const { return esperados.size(); }
 
 protected:
     int Enter(wxDialog* dialogo) override;
