@@ -1,14 +1,30 @@
 #include "Marco.h"
 
 #include <wx/display.h>
+#include <wx/filefn.h>
+#include <wx/fontenum.h>
 #include <wx/gdicmn.h>
 #include <wx/icon.h>
 #include <wx/sizer.h>
+
+#include "Ajustes.h"
 
 wxFont fuenteControl(int puntos)
 {
     return wxFont(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
                   false, wxT("Tahoma"));
+}
+
+void registrarTahoma()
+{
+    if (wxFontEnumerator::IsValidFacename(wxT("Tahoma")))
+        return;
+    const wxString carpeta = wxString::FromUTF8(ajusteCarpetaFuentes());
+    for (const wxString archivo : {wxT("tahoma.ttf"), wxT("tahomabd.ttf")}) {
+        const wxString ruta = carpeta + wxT("/") + archivo;
+        if (wxFileExists(ruta))
+            wxFont::AddPrivateFont(ruta);
+    }
 }
 
 wxBoxSizer* empezarConstruccion(wxDialog* ventana, int orientacion)

@@ -13,6 +13,12 @@
 // otherwise.
 wxFont fuenteControl(int puntos = 20);
 
+// The fixed sizes of every control were made for Tahoma's metrics: where the
+// system has no Tahoma, the one in the build's font folder is registered for
+// this process. Called once, before the first window; without either, the
+// toolkit substitutes another font.
+void registrarTahoma();
+
 // The first steps of building a window: its window sizer, with automatic
 // layout. Returns that sizer.
 wxBoxSizer* empezarConstruccion(wxDialog* ventana, int orientacion);

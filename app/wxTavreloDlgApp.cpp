@@ -8,6 +8,7 @@ wxIMPLEMENT_APP(wxTavreloDlgApp);
 bool wxTavreloDlgApp::OnInit()
 {
     // wxApp::OnInit is not called: the program takes no command-line options.
+    registrarTahoma();
     wxTavreloDlg* ventana = new wxTavreloDlg(nullptr, 1, wxT("Tavrelo"), wxDefaultPosition,
                                              wxDefaultSize, ESTILO_INGRESO);
     SetTopWindow(ventana);

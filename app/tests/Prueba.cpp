@@ -1,7 +1,10 @@
 #include "Prueba.h"
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/dcscreen.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/stopwatch.h>
 #include <wx/textdlg.h>
 #include <wx/utils.h>
@@ -12,10 +15,15 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include "Ajustes.h"
 #include "Marco.h"
+
+extern char** environ;
 
 bool esperarHasta(const std::function<bool()>& condicion, int ms)
 {
@@ -48,6 +56,27 @@ void pedirCierre(wxWindow* ventana)
     ventana->Close();
 }
 
+namespace {
+
+// The simulator finds no key for a character outside the keyboard's layout;
+// xdotool binds a spare key to it for the moment.
+void teclearFueraDelTeclado(wxUniChar c)
+{
+    std::string utf8 = wxString(c).utf8_string();
+    // xdotool reads what it types in the locale's encoding.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    char* argumentos[] = {const_cast<char*>("xdotool"), const_cast<char*>("type"),
+                          const_cast<char*>("--delay"), const_cast<char*>("30"),
+                          const_cast<char*>("--"), utf8.data(), nullptr};
+    pid_t pid = 0;
+    int estado = 0;
+    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argumentos, environ) != 0 ||
+        waitpid(pid, &estado, 0) != pid || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+        ADD_FAILURE() << "xdotool could not type U+" << std::hex << c.GetValue();
+}
+
+} // namespace
+
 void teclear(const wxString& texto)
 {
     // The simulator presses no Shift of its own: upper case and the shifted
@@ -58,7 +87,9 @@ void teclear(const wxString& texto)
     for (wxString::const_iterator it = texto.begin(); it != texto.end(); ++it) {
         wxUniChar::value_type c = (*it).GetValue();
         const char* signo = c < 0x80 && c != 0 ? std::strchr(conShift, static_cast<int>(c)) : nullptr;
-        if (c >= 'A' && c <= 'Z')
+        if (c >= 0x80)
+            teclearFueraDelTeclado(*it);
+        else if (c >= 'A' && c <= 'Z')
             simulador.Char(static_cast<int>(c - 'A' + 'a'), wxMOD_SHIFT);
         else if (signo != nullptr)
             simulador.Char(sinShift[signo - conShift], wxMOD_SHIFT);
@@ -197,6 +228,26 @@ void todosEnTahoma20(wxWindow* ventana)
     }
 }
 
+void textosCaben(wxWindow* ventana)
+{
+    wxScreenDC dc;
+    for (wxWindow* control : ventana->GetChildren()) {
+        bool fijo = dynamic_cast<wxButton*>(control) != nullptr ||
+                    dynamic_cast<wxCheckBox*>(control) != nullptr ||
+                    (dynamic_cast<wxStaticText*>(control) != nullptr &&
+                     control->HasFlag(wxST_NO_AUTORESIZE));
+        if (!fijo)
+            continue;
+        dc.SetFont(control->GetFont());
+        wxSize texto = dc.GetTextExtent(control->GetLabel());
+        wxSize caja = control->GetSize();
+        EXPECT_TRUE(texto.x <= caja.x && texto.y <= caja.y)
+            << control->GetName() << " \"" << control->GetLabel() << "\" needs " << texto.x << "x"
+            << texto.y << " in " << control->GetFont().GetFaceName() << " but has " << caja.x
+            << "x" << caja.y;
+    }
+}
+
 bool escapeNoTermina(wxDialog* d, const std::vector<wxWindow*>& controles)
 {
     for (wxWindow* control : controles) {
@@ -207,6 +258,16 @@ bool escapeNoTermina(wxDialog* d, const std::vector<wxWindow*>& controles)
             return false;
     }
     return true;
+}
+
+wxString dniAdministrador()
+{
+    return wxString::Format(wxT("%d"), ajusteDniAdministrador());
+}
+
+wxString passwordAdministrador()
+{
+    return wxString::FromUTF8(ajustePasswordAdministrador());
 }
 
 void horaUniversal()

@@ -39,7 +39,7 @@ void pulsar(wxButton* boton);
 void pedirCierre(wxWindow* ventana);
 
 // Types through the X server into the window that has the focus (US keyboard
-// layout for the shifted signs).
+// layout for the shifted signs; xdotool for what that layout lacks).
 void teclear(const wxString& texto);
 void tecla(int codigo, int modificadores = wxMOD_NONE);
 
@@ -53,9 +53,17 @@ void debeTerminar(wxDialog* d, const char* paso);
 // Every control of `ventana` uses the program's font: Tahoma, 20 points.
 void todosEnTahoma20(wxWindow* ventana);
 
+// Every control of `ventana` that has a fixed size (labels, check box,
+// buttons) holds its text in its own font.
+void textosCaben(wxWindow* ventana);
+
 // Presses Escape with each of `controles` focused in turn; fails, and
 // returns false, as soon as that ends the window `d`.
 bool escapeNoTermina(wxDialog* d, const std::vector<wxWindow*>& controles);
+
+// The built-in administrator account of this build, as it is typed.
+wxString dniAdministrador();
+wxString passwordAdministrador();
 
 // Local time is UTC, so that written hours do not depend on the machine.
 void horaUniversal();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole program from outside: the administrator registers a user, the
 # user records an arrival, the administrator exports the register and closes
-# the application. Usage: e2e_completo.sh PATH_OF_TAVRELO
+# the application. Usage: e2e_completo.sh PATH_OF_TAVRELO ADMIN_DNI ADMIN_PASSWORD_HEX
 # With TAVRELO_E2E_CAPTURAS=1 a screenshot of every step stays in the temp dir.
 source "$(dirname "$(realpath "$0")")/e2e_comun.sh"
 
@@ -50,7 +50,7 @@ iniciar_gestor
 iniciar_programa
 
 paso "administrator signs in"
-ingresar 1 admin
+ingresar "$DNI_ADMIN" "$PASSWORD_ADMIN"
 esperar_ventana "$TITULO_ADMIN"
 activar "$TITULO_ADMIN"
 capturar administracion
@@ -92,7 +92,7 @@ no_hay_mensaje ||
         "the sign-in window, so the attendance window did not open with the focus on its type choice"
 
 paso "administrator exports through Salida a archivo... [Opción 1]"
-ingresar 1 admin
+ingresar "$DNI_ADMIN" "$PASSWORD_ADMIN"
 esperar_ventana "$TITULO_ADMIN"
 activar "$TITULO_ADMIN"
 teclas Tab Tab Tab space
@@ -118,7 +118,7 @@ esperar_fin
 
 paso "checking $archivo"
 # The built-in account, then the user with one arrival; every line ends CR LF.
-printf 'DNI: 1\r\nNombre completo: Administrador\r\nPassword: ********\r\nAdministrador: 1\r\nCantidad de eventos: 0\r\nEventos:\r\n\r\n[Esta persona no posee eventos]\r\n\r\n' >"$dir/cabeza"
+printf 'DNI: %s\r\nNombre completo: Administrador\r\nPassword: ********\r\nAdministrador: 1\r\nCantidad de eventos: 0\r\nEventos:\r\n\r\n[Esta persona no posee eventos]\r\n\r\n' "$DNI_ADMIN" >"$dir/cabeza"
 printf 'DNI: 735\r\nNombre completo: Empleado Uno\r\nPassword: ********\r\nAdministrador: 0\r\nCantidad de eventos: 1\r\nEventos:\r\n\r\nHora: ' >>"$dir/cabeza"
 printf '\r\nTipo: Ingreso\r\nJustificaci\xf3n: Turno de ma\xf1ana\r\n\r\n\r\n' >"$dir/cola"
 cabeza=$(stat -c %s "$dir/cabeza")

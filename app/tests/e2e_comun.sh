@@ -1,20 +1,24 @@
 # What the end-to-end scripts share: a private X server with a window manager,
 # the program started in a temporary directory, bounded waits, and keys typed
-# through xdotool. Sourced by a script whose first argument is the program.
+# through xdotool. Sourced by a script whose arguments are the program and
+# the built-in administrator account it was built with: its DNI and its
+# password as hexadecimal UTF-8 bytes.
 set -euo pipefail
 # xdotool reads the texts it types in the locale's encoding.
 export LC_ALL=C.UTF-8
 
-if [[ $# -lt 1 || ! -x "$1" ]]; then
-    echo "usage: $0 PATH_OF_TAVRELO" >&2
+if [[ $# -lt 3 || ! -x "$1" ]]; then
+    echo "usage: $0 PATH_OF_TAVRELO ADMIN_DNI ADMIN_PASSWORD_HEX" >&2
     exit 2
 fi
 programa=$(realpath "$1")
+DNI_ADMIN=$2
+PASSWORD_ADMIN=$(printf '%b' "$(sed 's/../\\x&/g' <<<"$3")")
 
 # A display of its own: the script runs again inside xvfb-run.
 if [[ -z "${TAVRELO_E2E_PANTALLA:-}" ]]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-        env TAVRELO_E2E_PANTALLA=1 bash "$(realpath "$0")" "$programa"
+        env TAVRELO_E2E_PANTALLA=1 bash "$(realpath "$0")" "$programa" "$2" "$3"
 fi
 
 dir=$(mktemp -d /tmp/tavrelo-e2e-XXXXXX)
@@ -136,7 +140,8 @@ iniciar_programa() {
     pid=$!
 }
 
-# Waits up to 15 s for the program to end; it must end with status 0.
+# Waits up to 15 s for the program to end; it must end with status 0, and
+# without a warning from the toolkit (a control too small for its text, ...).
 esperar_fin() {
     paso "waiting for the program to end"
     hasta 15 termino || falla "the program was still running 15 s later"
@@ -144,4 +149,7 @@ esperar_fin() {
     wait "$pid" || estado=$?
     pid=""
     [[ "$estado" -eq 0 ]] || falla "the program ended with exit status $estado"
+    if grep -qE 'Gtk-(CRITICAL|WARNING)' "$dir/tavrelo.log"; then
+        falla "the toolkit warned while the program ran"
+    fi
 }

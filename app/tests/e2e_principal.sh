@@ -4,12 +4,9 @@
 # that the sign-in window must survive, sign-in as the built-in administrator,
 # and shut-down through "Cerrar la aplicación", answered No once and then Yes.
 #
-#   bash e2e_principal.sh PATH_OF_TAVRELO
+#   bash e2e_principal.sh PATH_OF_TAVRELO ADMIN_DNI ADMIN_PASSWORD_HEX
 source "$(dirname "$(realpath "$0")")/e2e_comun.sh"
 
-# The built-in administrator account of the default build settings.
-DNI_ADMIN=1
-PASSWORD_ADMIN=admin
 TITULO_INGRESO="Tavrelo"
 TITULO_ADMIN="Sistema de Tavrelo (ADMINISTRACIÓN)"
 TITULO_PREGUNTA="Sistema de Tavrelo"

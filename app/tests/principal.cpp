@@ -13,6 +13,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "Marco.h"
+
 namespace {
 
 // Ends the process when a test hangs, so that a modal loop that nobody
@@ -69,6 +71,7 @@ int main(int argc, char** argv)
         return 2;
     }
     wxTheApp->CallOnInit();
+    registrarTahoma();
     wxSetAssertHandler(alAfirmar);
     wxLog::SetActiveTarget(new wxLogStderr);
 

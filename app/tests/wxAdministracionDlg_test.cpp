@@ -43,7 +43,7 @@ protected:
 
 TEST_F(Administracion, BuiltInAdministratorSeesTitleLabelAndRegister)
 {
-    ingresar(wxT("1"), wxT("admin"), [this](wxAdministracionDlg* d) {
+    ingresar(dniAdministrador(), passwordAdministrador(), [this](wxAdministracionDlg* d) {
         EXPECT_EQ(d->GetTitle(), wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)"));
         EXPECT_EQ(d->WxUsername->GetLabel(), wxT("Usuario: \"Administrador\""));
         EXPECT_EQ(d->listaUsuarios, &ingreso->listaUsuarios);
@@ -51,6 +51,7 @@ TEST_F(Administracion, BuiltInAdministratorSeesTitleLabelAndRegister)
         EXPECT_EQ(d->GetDefaultItem(), nullptr);
         EXPECT_EQ(d->WxButton4->GetLabel(), wxT("Cerrar la aplicaci\u00F3n"));
         todosEnTahoma20(d);
+        textosCaben(d);
         pulsar(d->WxButton5);
         debeTerminar(d, "Volver a la pantalla principal");
     });
@@ -76,7 +77,7 @@ TEST_F(Administracion, VolverAndCloseRequestGoBackKeepingTheRegister)
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.como);
-        ingresar(wxT("1"), wxT("admin"), [&](wxAdministracionDlg* d) {
+        ingresar(dniAdministrador(), passwordAdministrador(), [&](wxAdministracionDlg* d) {
             d->listaUsuarios->agregar(nuevoUsuario(caso.dni, caso.nombre, "jefe", true));
             caso.terminar(d);
             debeTerminar(d, caso.como);
@@ -95,7 +96,7 @@ TEST_F(Administracion, VolverAndCloseRequestGoBackKeepingTheRegister)
 
 TEST_F(Administracion, CerrarAsksUntilYesThenTheSignInWindowGoes)
 {
-    ingresar(wxT("1"), wxT("admin"), [this](wxAdministracionDlg* d) {
+    ingresar(dniAdministrador(), passwordAdministrador(), [this](wxAdministracionDlg* d) {
         for (int vez = 1; vez <= 2; ++vez) {
             dialogos.mensaje(wxID_NO);
             pulsar(d->WxButton4);
@@ -144,7 +145,7 @@ TEST_F(Administracion, ShowModalGivesSixteenZeroOrFour)
 
 TEST_F(Administracion, EscapeOnAnyButtonChangesNothing)
 {
-    ingresar(wxT("1"), wxT("admin"), [](wxAdministracionDlg* d) {
+    ingresar(dniAdministrador(), passwordAdministrador(), [](wxAdministracionDlg* d) {
         if (!escapeNoTermina(d, {d->WxButton1, d->WxButton2, d->WxButton7, d->WxButton3,
                                  d->WxButton6, d->WxButton4, d->WxButton5}))
             return;

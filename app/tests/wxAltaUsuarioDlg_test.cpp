@@ -209,6 +209,7 @@ TEST_F(Alta, WindowIsCentredResizableNotMaximisedAndNoSmallerThanItsFit)
         EXPECT_TRUE(d->HasFlag(wxRESIZE_BORDER));
         EXPECT_TRUE(d->HasFlag(wxCLOSE_BOX));
         EXPECT_EQ(d->GetDefaultItem(), d->WxAceptar);
+        textosCaben(d);
 
         wxSize ajustado = d->GetSize();
         EXPECT_EQ(d->GetMinSize(), ajustado);
@@ -270,7 +271,7 @@ protected:
             pulsar(d->WxButton5);
         });
         esperarAlta(dialogos, dni, nombre, password, admin);
-        ingresar(wxT("1"), wxT("admin"));
+        ingresar(dniAdministrador(), passwordAdministrador());
     }
 };
 

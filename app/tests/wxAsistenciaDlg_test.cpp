@@ -50,6 +50,7 @@ TEST_F(Asistencia, OpensMaximisedWithFocusOnTheChoiceShowingIngreso)
         EXPECT_EQ(d->WxMemo1->GetValue(), wxString());
         EXPECT_EQ(d->GetDefaultItem(), d->WxAceptar);
         todosEnTahoma20(d);
+        textosCaben(d);
 
         // The toolkit reports no focus for a choice it has not been told to
         // focus since, so ask the keyboard: Down moves a focused choice on,

@@ -125,6 +125,7 @@ TEST_F(ListaDeUsuarios, UsersListShowsEveryUserWithMaskedPasswords)
         EXPECT_TRUE(d->WxListCtrl2->HasFlag(wxLC_SINGLE_SEL));
         EXPECT_EQ(d->GetTitle(), wxT("Lista de usuarios"));
         EXPECT_EQ(d->GetSize(), wxGetClientDisplayRect().GetSize());
+        textosCaben(d);
     });
     EXPECT_EQ(registro.cantidad, 3);
     EXPECT_TRUE(dialogos.mensajes.empty());

@@ -161,6 +161,7 @@ TEST_F(ListaTexto, CerrarAndTheCloseRequestBothEndWithZero)
             EXPECT_TRUE(d->WxMemo1->IsMultiLine());
             EXPECT_FALSE(d->WxMemo1->IsEditable());
             EXPECT_EQ(d->GetDefaultItem(), nullptr);
+            textosCaben(d);
         },
         [](wxListaUsuariosTextDlg* t) { EXPECT_FALSE(t->IsShown()); });
     EXPECT_TRUE(ventana->IsShown());
@@ -178,8 +179,7 @@ TEST_F(ListaTextoAlIniciar, ShowsOnlyTheBuiltInAccount)
         sigueAbierta = d->IsModal();
         pulsar(d->WxButton5);
     });
-    ingresar(wxString::Format(wxT("%d"), ajusteDniAdministrador()),
-             wxString::FromUTF8(ajustePasswordAdministrador()));
+    ingresar(dniAdministrador(), passwordAdministrador());
 
     EXPECT_EQ(memo, bloqueAdministrador(ajusteDniAdministrador()));
     EXPECT_TRUE(sigueAbierta);

@@ -63,9 +63,9 @@ TEST_F(Ingreso, OrdinaryUserReachesAttendanceWindowWithNameLabel)
 TEST_F(Ingreso, EnterInPasswordFieldPressesIngresar)
 {
     enfocar(ingreso->WxDNI);
-    teclear(wxT("1"));
+    teclear(dniAdministrador());
     enfocar(ingreso->WxPass);
-    teclear(wxT("admin"));
+    teclear(passwordAdministrador());
     bool abierta = false;
     dialogos.ventana<wxAdministracionDlg>([&](wxAdministracionDlg* d) {
         abierta = true;
@@ -97,6 +97,7 @@ TEST_F(Ingreso, StartsWithOnlyTheBuiltInAdministratorAndFillsTheScreen)
     EXPECT_EQ(ingreso->WxStaticText2->GetLabel(), wxT("Contrase\u00F1a"));
 
     todosEnTahoma20(ingreso);
+    textosCaben(ingreso);
 }
 
 TEST_F(Ingreso, TabGoesFromDniToPasswordToIngresarAndBack)
@@ -251,7 +252,7 @@ TEST_F(Ingreso, EnterInDniFieldSignsInWithWhatBothFieldsHold)
     EXPECT_EQ(dialogos.mensajes[0].texto, wxT("DNI desconocido"));
     camposVaciosConFoco();
 
-    teclearCampos(wxT("1"), wxT("admin"));
+    teclearCampos(dniAdministrador(), passwordAdministrador());
     enfocar(ingreso->WxDNI);
     bool administracion = false;
     dialogos.responder(16, [&](wxDialog* d) {
