@@ -4,11 +4,11 @@
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
-#include <fstream>
+#include <ostream>
 #include <sstream>
-#include <string>
 
 #include "Conversion.h"
+#include "Exportacion.h"
 #include "Formato.h"
 #include "Marco.h"
 #include "wxAltaUsuarioDlg.h"
@@ -127,30 +127,14 @@ void wxAdministracionDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
 
 void wxAdministracionDlg::GuardarArchivo(const wxString& ruta)
 {
-    std::ofstream archivo(ruta.fn_str(), std::ios::out | std::ios::trunc);
-    if (archivo.fail()) {
+    Exportado resultado =
+        exportar(ruta.fn_str(), [this](std::ostream& os) { os << *listaUsuarios; });
+    if (resultado == Exportado::NO_ABIERTO) {
         wxMessageBox(wxT("Error al intentar abrir el archivo especificado"), wxT("Message"),
                      wxOK | wxICON_EXCLAMATION, nullptr, -1, -1);
         return;
     }
-
-    // The file has CR LF wherever the register text ends a line, also inside
-    // names and justifications.
-    std::ostringstream texto;
-    texto << *listaUsuarios;
-    std::string lineas = texto.str();
-    std::string salida;
-    salida.reserve(lineas.size() + lineas.size() / 8);
-    for (char c : lineas) {
-        if (c == '\n')
-            salida += '\r';
-        salida += c;
-    }
-    archivo.write(salida.data(), static_cast<std::streamsize>(salida.size()));
-    archivo.close();
-
-    // A full disk shows only once the text is flushed.
-    if (archivo.fail()) {
+    if (resultado == Exportado::NO_ESCRITO) {
         wxMessageBox(wxT("Error al intentar escribir el archivo especificado"), wxT("Message"),
                      wxOK | wxICON_EXCLAMATION, nullptr, -1, -1);
         return;

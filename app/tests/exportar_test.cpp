@@ -5,13 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "Marco.h"
 #include "Prueba.h"
@@ -54,6 +62,23 @@ void escribir(const fs::path& ruta, const std::string& contenido)
 {
     std::ofstream f(ruta, std::ios::binary);
     f << contenido;
+}
+
+// Permission bits of the file that `ruta` leads to.
+mode_t modo(const fs::path& ruta)
+{
+    struct stat st = {};
+    EXPECT_EQ(stat(ruta.c_str(), &st), 0) << ruta;
+    return st.st_mode & 07777;
+}
+
+// Every entry under `carpeta`, links not followed, relative to it.
+std::set<std::string> entradas(const fs::path& carpeta)
+{
+    std::set<std::string> nombres;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(carpeta))
+        nombres.insert(e.path().lexically_relative(carpeta).string());
+    return nombres;
 }
 
 // The text that a text-entry dialog shows above its field.
@@ -106,7 +131,7 @@ protected:
         ConAdministracion::SetUp();
         horaUniversal();
         static int vez = 0;
-        dir = fs::path("/tmp") /
+        dir = fs::temp_directory_path() /
               ("tavrelo-exportar-" + std::to_string(getpid()) + "-" + std::to_string(++vez));
         fs::remove_all(dir);
         ASSERT_TRUE(fs::create_directory(dir));
@@ -117,11 +142,13 @@ protected:
     {
         ConAdministracion::TearDown();
         fs::current_path(inicial);
+        if (!montaje.empty())
+            umount2(montaje.c_str(), MNT_DETACH);
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
 
-    // The user of the worked example: DNI 735 with one arrival.
+    // An employee, DNI 735, with one arrival.
     void agregarEmpleado(const char* justificacion = "Turno de ma\xF1" "ana")
     {
         Usuario u = nuevoUsuario(735, "Empleado Uno", "uno");
@@ -131,9 +158,11 @@ protected:
 
     fs::path dir;
     fs::path inicial;
+    // A file system that a test mounted, unmounted when it ends.
+    fs::path montaje;
 };
 
-TEST_F(Exportar, WorkedExampleIsWrittenByteForByte)
+TEST_F(Exportar, TwoUsersAreWrittenByteForByte)
 {
     agregarEmpleado();
     fs::path ruta = dir / "registro.txt";
@@ -200,31 +229,193 @@ TEST_F(Exportar, LineBreakInAJustificationBecomesCrLfAndRepeatsGiveTheSameFile)
     }
 }
 
-TEST_F(Exportar, PathsThatCannotBeOpenedShowTheOpenErrorAndCreateNothing)
+TEST_F(Exportar, ALineLongerThanAnyBufferIsWrittenWhole)
 {
-    fs::current_path(dir);
-    fs::create_directory(dir / "carpeta");
-    struct Caso
-    {
-        const char* nombre;
-        std::string ruta;
-    } casos[] = {
-        {"empty path", ""},
-        {"missing directory", (dir / "no" / "existe.txt").string()},
-        {"a directory", (dir / "carpeta").string()},
-        {"under /proc", "/proc/tavrelo-no-existe.txt"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        esError(exportarOpcion1(wxString::FromUTF8(c.ruta.c_str())),
-                wxT("Error al intentar abrir el archivo especificado"));
+    // One line of the register far longer than the buffer, full of line
+    // breaks of its own: it goes out in pieces between two std::endl.
+    std::string larga, enArchivo;
+    for (int i = 0; i < 3000; ++i) {
+        larga += "abcdef\n";
+        enArchivo += "abcdef\r\n";
     }
-    EXPECT_FALSE(fs::exists(dir / "no"));
-    EXPECT_TRUE(fs::is_directory(dir / "carpeta"));
-    EXPECT_TRUE(fs::is_empty(dir / "carpeta"));
-    // Nothing else appeared in the working directory.
-    size_t entradas = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
-    EXPECT_EQ(entradas, 1u);
+    agregarEmpleado(larga.c_str());
+    agregarEmpleado();
+    fs::path ruta = dir / "largo.txt";
+    esExito(exportarOpcion1(ruta.string()));
+
+    std::string bloqueLargo = bloqueEmpleado;
+    const std::string corta = "Turno de ma\xF1" "ana\r\n";
+    bloqueLargo.replace(bloqueLargo.find(corta), corta.size(), enArchivo + "\r\n");
+    EXPECT_EQ(leerArchivo(ruta), bloqueAdministrador + bloqueLargo + bloqueEmpleado);
+}
+
+TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
+{
+    agregarEmpleado();
+    const std::string texto = bloqueAdministrador + bloqueEmpleado;
+    const std::string antes = "lo de antes\r\n" + std::string(4000, 'x');
+    const wxString bien = wxT("Archivo guardado satisfactoriamente");
+    const wxString abrir = wxT("Error al intentar abrir el archivo especificado");
+    const wxString escritura = wxT("Error al intentar escribir el archivo especificado");
+
+    // More than the small file system below holds.
+    ListaUsuarios grande{1, "admin"};
+    Usuario u = nuevoUsuario(736, "Empleado Dos", "dos");
+    std::string larga(200000, 'j');
+    u.eventos.agregar(nuevoEvento(horaLocal(3, 8, 2009, 8, 5, 9), 1, larga.c_str()));
+    grande.agregar(u);
+    std::string anterior;
+
+    struct Destino
+    {
+        const char* caso;
+        // Sets up the row's folder, which is the working directory; gives the
+        // path to export to, or nothing when the row cannot run here.
+        std::function<std::optional<std::string>(const fs::path&)> preparar;
+        wxString mensaje;
+        // Entries that the export adds to the folder.
+        std::set<std::string> nuevas;
+        std::function<void(const fs::path&)> comprobar;
+    };
+    const std::vector<Destino> destinos = {
+        {"new file", [](const fs::path& c) { return (c / "nuevo.txt").string(); }, bien,
+         {"nuevo.txt"},
+         [&](const fs::path& c) {
+             EXPECT_EQ(leerArchivo(c / "nuevo.txt"), texto);
+             EXPECT_EQ(modo(c / "nuevo.txt"), 0644u);
+         }},
+        {"existing file",
+         [&](const fs::path& c) {
+             escribir(c / "viejo.txt", antes);
+             fs::permissions(c / "viejo.txt", fs::perms::owner_read | fs::perms::owner_write |
+                                                  fs::perms::group_read);
+             return (c / "viejo.txt").string();
+         },
+         bien, {},
+         [&](const fs::path& c) {
+             EXPECT_EQ(leerArchivo(c / "viejo.txt"), texto);
+             EXPECT_EQ(modo(c / "viejo.txt"), 0640u);
+         }},
+        {"symbolic link to a file",
+         [&](const fs::path& c) {
+             escribir(c / "real.txt", antes);
+             fs::create_symlink("real.txt", c / "enlace.txt");
+             return (c / "enlace.txt").string();
+         },
+         bien, {},
+         [&](const fs::path& c) {
+             EXPECT_TRUE(fs::is_symlink(c / "enlace.txt"));
+             EXPECT_EQ(fs::read_symlink(c / "enlace.txt"), "real.txt");
+             EXPECT_EQ(leerArchivo(c / "real.txt"), texto);
+         }},
+        // Each relative link resolves against its own folder.
+        {"chain of relative links",
+         [&](const fs::path& c) {
+             fs::create_directory(c / "sub");
+             escribir(c / "sub" / "real.txt", antes);
+             fs::create_symlink("sub/b", c / "a");
+             fs::create_symlink("real.txt", c / "sub" / "b");
+             return (c / "a").string();
+         },
+         bien, {},
+         [&](const fs::path& c) {
+             EXPECT_EQ(fs::read_symlink(c / "a"), "sub/b");
+             EXPECT_EQ(fs::read_symlink(c / "sub" / "b"), "real.txt");
+             EXPECT_EQ(leerArchivo(c / "sub" / "real.txt"), texto);
+         }},
+        {"link to nothing yet",
+         [](const fs::path& c) {
+             fs::create_symlink("destino.txt", c / "enlace.txt");
+             return (c / "enlace.txt").string();
+         },
+         bien, {"destino.txt"},
+         [&](const fs::path& c) {
+             EXPECT_TRUE(fs::is_symlink(c / "enlace.txt"));
+             EXPECT_EQ(leerArchivo(c / "destino.txt"), texto);
+         }},
+        {"loop of links",
+         [](const fs::path& c) {
+             fs::create_symlink("b", c / "a");
+             fs::create_symlink("a", c / "b");
+             return (c / "a").string();
+         },
+         abrir, {}, nullptr},
+        {"full disk with an earlier export",
+         [&](const fs::path& c) -> std::optional<std::string> {
+             fs::path punto = c / "lleno";
+             fs::create_directory(punto);
+             if (mount("tavrelo", punto.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                       "size=64k") != 0) {
+                 std::cout << "[   NOTE   ] full disk row not run: cannot mount a tmpfs here ("
+                           << std::strerror(errno) << ")" << std::endl;
+                 return std::nullopt;
+             }
+             montaje = punto;
+             fs::path ruta = punto / "registro.txt";
+             esExito(exportarOpcion1(ruta.string()));
+             anterior = leerArchivo(ruta);
+             EXPECT_EQ(anterior, texto);
+             ventana->listaUsuarios = &grande;
+             return ruta.string();
+         },
+         escritura, {},
+         [&](const fs::path& c) {
+             std::string despues = leerArchivo(c / "lleno" / "registro.txt");
+             EXPECT_TRUE(despues == anterior) << "the earlier export now has " << despues.size()
+                                              << " bytes instead of " << anterior.size();
+         }},
+        {"/dev/full", [](const fs::path&) { return std::string("/dev/full"); }, escritura, {},
+         [](const fs::path&) { EXPECT_TRUE(fs::is_character_file("/dev/full")); }},
+        {"missing folder", [](const fs::path& c) { return (c / "no" / "existe.txt").string(); },
+         abrir, {}, nullptr},
+        {"a folder",
+         [](const fs::path& c) {
+             fs::create_directory(c / "carpeta");
+             return (c / "carpeta").string();
+         },
+         abrir, {}, [](const fs::path& c) { EXPECT_TRUE(fs::is_directory(c / "carpeta")); }},
+        {"empty path", [](const fs::path&) { return std::string(); }, abrir, {}, nullptr},
+        // Where no temporary file can be made either.
+        {"under /proc", [](const fs::path&) { return std::string("/proc/tavrelo-no-existe.txt"); },
+         abrir, {}, nullptr},
+        // Last: a program that blocks here is ended by the harness's watchdog.
+        {"FIFO without a reader",
+         [](const fs::path& c) {
+             EXPECT_EQ(mkfifo((c / "tubo").c_str(), 0600), 0);
+             return (c / "tubo").string();
+         },
+         abrir, {}, [](const fs::path& c) { EXPECT_TRUE(fs::is_fifo(c / "tubo")); }},
+    };
+
+    // A new file gets 0666 less this.
+    mode_t mascara = umask(022);
+    for (size_t i = 0; i < destinos.size(); ++i) {
+        const Destino& d = destinos[i];
+        SCOPED_TRACE(d.caso);
+        fs::path carpeta = dir / std::to_string(i);
+        fs::create_directory(carpeta);
+        fs::current_path(carpeta);
+        std::optional<std::string> ruta = d.preparar(carpeta);
+        if (!ruta)
+            continue;
+        std::set<std::string> esperadas = entradas(carpeta);
+        esperadas.insert(d.nuevas.begin(), d.nuevas.end());
+
+        auto inicio = std::chrono::steady_clock::now();
+        Mensaje m = exportarOpcion1(wxString::FromUTF8(ruta->c_str()));
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - inicio)
+                      .count();
+        RecordProperty(std::string("ms ") + d.caso, static_cast<int>(ms));
+
+        esMensaje(m, d.mensaje, d.mensaje == bien ? CAJA_INFORMACION : CAJA_ERROR);
+        EXPECT_LT(ms, 1000);
+        EXPECT_EQ(entradas(carpeta), esperadas);
+        if (d.comprobar)
+            d.comprobar(carpeta);
+        ventana->listaUsuarios = &registro;
+    }
+    umask(mascara);
     EXPECT_TRUE(ventana->IsShown());
 }
 
@@ -245,11 +436,6 @@ TEST_F(Exportar, ReadOnlyFileKeepsItsContent)
         EXPECT_EQ(std::system(orden.c_str()), 0);
     }
     EXPECT_EQ(leerArchivo(ruta), "lo de antes\r\n");
-}
-
-TEST_F(Exportar, FullDiskIsReportedAsAWriteError)
-{
-    esError(exportarOpcion1(wxT("/dev/full")), wxT("Error al intentar escribir el archivo especificado"));
 }
 
 TEST_F(Exportar, CancellingEitherDialogTouchesNothingAndShowsNothing)
