@@ -7,9 +7,11 @@ paquetes=(
   g++ make cmake            # toolchain
   libgtest-dev              # GoogleTest
   libwxgtk3.2-dev           # wxWidgets (GTK 3)
+  libx11-dev                # binds keys for the characters that the tests type
   xvfb xauth                # an X server for the GUI tests
   openbox xdotool x11-utils # window manager, driver and xprop for the end-to-end tests
   imagemagick               # screenshots
+  fonts-wine                # Tahoma, for which the windows were sized
 )
 
 faltan=()

@@ -9,14 +9,20 @@ bash scripts/setup.sh
 nucleos="$(nproc)"
 pantalla=(xvfb-run -a -s "-screen 0 1280x1024x24")
 
+# The tests have build folders of their own, so that they never change the
+# settings that scripts/start.sh builds with. The tests follow whatever
+# administrator account a build has: the ordinary build has the defaults,
+# the sanitizer build one of an operator's, beyond ASCII.
 echo "== ordinary build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRELO_WERROR=ON
-cmake --build build -j"$nucleos"
-"${pantalla[@]}" ctest --test-dir build --output-on-failure -j"$nucleos"
+cmake -S . -B build-pruebas -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRELO_WERROR=ON \
+  -DTAVRELO_ADMIN_DNI=1 -DTAVRELO_ADMIN_PASSWORD=admin
+cmake --build build-pruebas -j"$nucleos"
+"${pantalla[@]}" ctest --test-dir build-pruebas --output-on-failure -j"$nucleos"
 
 echo "== sanitizer build"
-cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DTAVRELO_SANITIZE=ON -DTAVRELO_WERROR=ON
-cmake --build build-san -j"$nucleos"
+cmake -S . -B build-pruebas-san -DCMAKE_BUILD_TYPE=Debug -DTAVRELO_SANITIZE=ON -DTAVRELO_WERROR=ON \
+  -DTAVRELO_ADMIN_DNI=12345678 "-DTAVRELO_ADMIN_PASSWORD=una clave ñ€"
+cmake --build build-pruebas-san -j"$nucleos"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The register's own tests run with leak detection; the toolkit keeps caches
 # of its own alive until exit, so the window tests run without it.

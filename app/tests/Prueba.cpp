@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -17,6 +18,8 @@
 #include <iterator>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <X11/Xlib.h>
 
 #include <gtest/gtest.h>
 
@@ -58,10 +61,42 @@ void pedirCierre(wxWindow* ventana)
 
 namespace {
 
-// The simulator finds no key for a character outside the keyboard's layout;
-// xdotool binds a spare key to it for the moment.
+// Binds a spare key of the X server to `c` for the rest of the run. xdotool
+// would otherwise bind one for the moment of the key press only, and the
+// toolkit, reading the key later, could find it unbound again.
+void enlazarTecla(wxUniChar c)
+{
+    Display* pantalla = XOpenDisplay(nullptr);
+    if (pantalla == nullptr)
+        return;
+    KeySym simbolo = c.GetValue() < 0x100 ? c.GetValue() : (0x01000000 | c.GetValue());
+    if (XKeysymToKeycode(pantalla, simbolo) == 0) {
+        int primera = 0, ultima = 0, porTecla = 0;
+        XDisplayKeycodes(pantalla, &primera, &ultima);
+        KeySym* mapa = XGetKeyboardMapping(pantalla, static_cast<KeyCode>(primera),
+                                           ultima - primera + 1, &porTecla);
+        for (int tecla = ultima; mapa != nullptr && tecla >= primera; --tecla) {
+            const KeySym* suyos = mapa + (tecla - primera) * porTecla;
+            if (std::all_of(suyos, suyos + porTecla, [](KeySym k) { return k == NoSymbol; })) {
+                KeySym ambos[] = {simbolo, simbolo};
+                XChangeKeyboardMapping(pantalla, tecla, 2, ambos, 1);
+                break;
+            }
+        }
+        if (mapa != nullptr)
+            XFree(mapa);
+        XSync(pantalla, False);
+        // The toolkit learns of the new binding from the X server.
+        esperar(100);
+    }
+    XCloseDisplay(pantalla);
+}
+
+// The simulator finds no key for a character outside the keyboard's layout:
+// xdotool types it on a key bound to it.
 void teclearFueraDelTeclado(wxUniChar c)
 {
+    enlazarTecla(c);
     std::string utf8 = wxString(c).utf8_string();
     // xdotool reads what it types in the locale's encoding.
     setenv("LC_ALL", "C.UTF-8", 1);
@@ -70,8 +105,11 @@ void teclearFueraDelTeclado(wxUniChar c)
                           const_cast<char*>("--"), utf8.data(), nullptr};
     pid_t pid = 0;
     int estado = 0;
-    if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argumentos, environ) != 0 ||
-        waitpid(pid, &estado, 0) != pid || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+    // Events run meanwhile, as they would for a user typing.
+    bool hecho = posix_spawnp(&pid, "xdotool", nullptr, nullptr, argumentos, environ) == 0 &&
+                 esperarHasta([&] { return waitpid(pid, &estado, WNOHANG) == pid; }, 5000) &&
+                 WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    if (!hecho)
         ADD_FAILURE() << "xdotool could not type U+" << std::hex << c.GetValue();
 }
 

@@ -66,6 +66,7 @@ TEST_F(Ingreso, EnterInPasswordFieldPressesIngresar)
     teclear(dniAdministrador());
     enfocar(ingreso->WxPass);
     teclear(passwordAdministrador());
+    ASSERT_EQ(ingreso->WxPass->GetValue(), passwordAdministrador()) << "the keys did not arrive";
     bool abierta = false;
     dialogos.ventana<wxAdministracionDlg>([&](wxAdministracionDlg* d) {
         abierta = true;
