@@ -6,46 +6,6 @@
 source "$(dirname "$(realpath "$0")")/e2e_comun.sh"
 
 archivo="$dir/salida.txt"
-TITULO_INGRESO="Tavrelo"
-TITULO_ADMIN="Sistema de Tavrelo (ADMINISTRACIÓN)"
-
-# Signs in through the sign-in window, whose DNI field has the focus.
-ingresar() {
-    esperar_ventana "$TITULO_INGRESO"
-    activar "$TITULO_INGRESO"
-    escribir "$1"
-    teclas Tab
-    escribir "$2"
-    capturar "ingreso-$1"
-    teclas Return
-}
-
-# Prints the id of the program's visible message box, if one is shown. Its
-# caption is "Message", which this toolkit leaves out of the title bar.
-buscar_mensaje() {
-    local id nombre
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-        nombre=$(xdotool getwindowname "$id" 2>/dev/null || echo "?")
-        if [[ -z "$nombre" || "$nombre" == "Message" ]]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 0
-}
-
-hay_mensaje() { [[ -n "$(buscar_mensaje)" ]]; }
-no_hay_mensaje() { ! hay_mensaje; }
-
-# Answers the program's message box with its default button, OK.
-aceptar_mensaje() {
-    hasta 15 hay_mensaje || falla "no message box appeared"
-    activar_id "$(buscar_mensaje)"
-    capturar "mensaje-$1"
-    teclas Return
-    hasta 15 no_hay_mensaje || falla "the message box did not go away"
-}
-
 iniciar_gestor
 iniciar_programa
 

@@ -15,13 +15,18 @@ programa=$(realpath "$1")
 DNI_ADMIN=$2
 PASSWORD_ADMIN=$(printf '%b' "$(sed 's/../\\x&/g' <<<"$3")")
 
-# A display of its own: the script runs again inside xvfb-run.
+# A display of its own, 1280x1024 unless TAVRELO_E2E_RESOLUCION says
+# otherwise: the script runs again inside xvfb-run.
 if [[ -z "${TAVRELO_E2E_PANTALLA:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    exec xvfb-run -a -s "-screen 0 ${TAVRELO_E2E_RESOLUCION:-1280x1024}x24" \
         env TAVRELO_E2E_PANTALLA=1 bash "$(realpath "$0")" "$programa" "$2" "$3"
 fi
 
-dir=$(mktemp -d /tmp/tavrelo-e2e-XXXXXX)
+TITULO_INGRESO="Tavrelo"
+TITULO_ADMIN="Sistema de Tavrelo (ADMINISTRACIÓN)"
+TITULO_PREGUNTA="Sistema de Tavrelo"
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/tavrelo-e2e-XXXXXX")
 pid=""
 pid_wm=""
 paso_actual="start"
@@ -110,7 +115,44 @@ activar() {
 }
 
 teclas() { timeout 5 xdotool key --clearmodifiers --delay 80 "$@"; sleep 0.3; }
-escribir() { timeout 10 xdotool type --clearmodifiers --delay 60 "$1"; sleep 0.3; }
+escribir() { timeout 10 xdotool type --clearmodifiers --delay 60 -- "$1"; sleep 0.3; }
+
+# Signs in through the sign-in window, whose DNI field has the focus.
+ingresar() {
+    esperar_ventana "$TITULO_INGRESO"
+    activar "$TITULO_INGRESO"
+    escribir "$1"
+    teclas Tab
+    escribir "$2"
+    capturar "ingreso-$1"
+    teclas Return
+}
+
+# Prints the id of the program's visible message box, if one is shown. Its
+# caption is "Message", which this toolkit leaves out of the title bar.
+buscar_mensaje() {
+    local id nombre
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+        nombre=$(xdotool getwindowname "$id" 2>/dev/null || echo "?")
+        if [[ -z "$nombre" || "$nombre" == "Message" ]]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 0
+}
+
+hay_mensaje() { [[ -n "$(buscar_mensaje)" ]]; }
+no_hay_mensaje() { ! hay_mensaje; }
+
+# Answers the program's message box with its default button, OK.
+aceptar_mensaje() {
+    hasta 15 hay_mensaje || falla "no message box appeared"
+    activar_id "$(buscar_mensaje)"
+    capturar "mensaje-$1"
+    teclas Return
+    hasta 15 no_hay_mensaje || falla "the message box did not go away"
+}
 
 # A screenshot of the step, kept with TAVRELO_E2E_CAPTURAS=1.
 capturar() {

@@ -7,9 +7,6 @@
 #   bash e2e_principal.sh PATH_OF_TAVRELO ADMIN_DNI ADMIN_PASSWORD_HEX
 source "$(dirname "$(realpath "$0")")/e2e_comun.sh"
 
-TITULO_INGRESO="Tavrelo"
-TITULO_ADMIN="Sistema de Tavrelo (ADMINISTRACIÓN)"
-TITULO_PREGUNTA="Sistema de Tavrelo"
 
 iniciar_gestor
 iniciar_programa --help -x foo
