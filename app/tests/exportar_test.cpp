@@ -14,6 +14,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sched.h>
 #include <set>
 #include <string>
 #include <sys/mount.h>
@@ -344,7 +345,11 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
          [&](const fs::path& c) -> std::optional<std::string> {
              fs::path punto = c / "lleno";
              fs::create_directory(punto);
-             if (mount("tavrelo", punto.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+             // Mounted in a namespace of this thread's own, the file system
+             // goes with the process even when a watchdog ends it.
+             if (unshare(CLONE_NEWNS) != 0 ||
+                 mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                 mount("tavrelo", punto.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
                        "size=64k") != 0) {
                  std::cout << "[   NOTE   ] full disk row not run: cannot mount a tmpfs here ("
                            << std::strerror(errno) << ")" << std::endl;
