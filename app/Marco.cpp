@@ -27,6 +27,26 @@ void registrarTahoma()
     }
 }
 
+int mostrarMensaje(const wxString& texto, long estilo, const wxString& titulo)
+{
+    return wxMessageBox(texto, titulo, estilo, nullptr, -1, -1);
+}
+
+wxBoxSizer* agregarAceptarCancelar(wxDialog* ventana, wxSizer* sizer, wxWindowID idAceptar,
+                                   wxButton*& aceptar, wxWindowID idCancelar,
+                                   wxButton*& cancelar)
+{
+    wxBoxSizer* fila = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(fila, 0, wxALIGN_CENTER | wxTOP, 30);
+    aceptar = colocar(new wxButton(ventana, idAceptar, wxT("Aceptar"), wxPoint(5, 5),
+                                   wxSize(118, 73), 0, wxDefaultValidator, wxT("WxAceptar")),
+                      fila, 0, wxALIGN_CENTER | wxALL, 5);
+    cancelar = colocar(new wxButton(ventana, idCancelar, wxT("Cancelar"), wxPoint(133, 5),
+                                    wxSize(118, 73), 0, wxDefaultValidator, wxT("WxCancelar")),
+                       fila, 0, wxALIGN_CENTER | wxALL, 5);
+    return fila;
+}
+
 wxBoxSizer* empezarConstruccion(wxDialog* ventana, int orientacion)
 {
     // The layouts combine alignment flags that a box sizer ignores in one
@@ -38,8 +58,8 @@ wxBoxSizer* empezarConstruccion(wxDialog* ventana, int orientacion)
     return sizer;
 }
 
-void terminarConstruccion(wxDialog* ventana, const wxString& titulo,
-                          wxButton* botonPorDefecto, bool maximizar)
+void terminarConstruccion(wxDialog* ventana, const wxString& titulo, wxButton* botonPorDefecto,
+                          Apertura apertura)
 {
     ventana->SetTitle(titulo);
     ventana->SetIcon(wxNullIcon);
@@ -49,7 +69,7 @@ void terminarConstruccion(wxDialog* ventana, const wxString& titulo,
     ventana->Centre(wxBOTH);
     if (botonPorDefecto != nullptr)
         botonPorDefecto->SetDefault();
-    if (maximizar) {
+    if (apertura == Apertura::MAXIMIZADA) {
         ventana->Maximize(true);
         // A window without a resize border keeps its fitted size when
         // maximised, and without a window manager nothing maximises at all:
@@ -62,7 +82,7 @@ void cerrarVentana(wxDialog* ventana)
 {
     // Destroy() would queue a window that its opener deletes again.
     if (ventana->IsModal())
-        ventana->EndModal(0);
+        ventana->EndModal(RESULTADO_CERRADO);
     else
         ventana->Hide();
 }

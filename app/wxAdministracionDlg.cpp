@@ -1,7 +1,6 @@
 #include "wxAdministracionDlg.h"
 
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
 #include <ostream>
@@ -37,16 +36,6 @@ wxAdministracionDlg::~wxAdministracionDlg()
 {
 }
 
-wxButton* wxAdministracionDlg::agregarBoton(wxWindowID id, const wxString& etiqueta, int y,
-                                            const wxString& nombre)
-{
-    wxButton* boton = new wxButton(this, id, etiqueta, wxPoint(5, y), wxSize(608, 41), 0,
-                                   wxDefaultValidator, nombre);
-    boton->SetFont(fuenteControl());
-    WxBoxSizer2->Add(boton, 0, wxALIGN_CENTER | wxALL, 5);
-    return boton;
-}
-
 void wxAdministracionDlg::CreateGUIControls()
 {
     WxBoxSizer1 = empezarConstruccion(this, wxHORIZONTAL);
@@ -54,37 +43,46 @@ void wxAdministracionDlg::CreateGUIControls()
     WxBoxSizer2 = new wxBoxSizer(wxVERTICAL);
     WxBoxSizer1->Add(WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
 
-    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, wxT("       "), wxPoint(279, 5),
-                                     wxDefaultSize, 0, wxT("WxStaticText1"));
-    WxStaticText1->SetFont(fuenteControl());
-    WxBoxSizer2->Add(WxStaticText1, 1, wxALIGN_CENTER | wxALL, 5);
+    WxStaticText1 = colocar(new wxStaticText(this, ID_WXSTATICTEXT1, wxT("       "),
+                                             wxPoint(279, 5), wxDefaultSize, 0,
+                                             wxT("WxStaticText1")),
+                            WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
+    WxUsername = colocar(new wxStaticText(this, ID_WXUSERNAME, wxT("Usuario: \"XXXXXX\""),
+                                          wxPoint(194, 67), wxDefaultSize, 0, wxT("WxUsername")),
+                         WxBoxSizer2, 0, wxALIGN_CENTER | wxALL, 20);
 
-    WxUsername = new wxStaticText(this, ID_WXUSERNAME, wxT("Usuario: \"XXXXXX\""),
-                                  wxPoint(194, 67), wxDefaultSize, 0, wxT("WxUsername"));
-    WxUsername->SetFont(fuenteControl());
-    WxBoxSizer2->Add(WxUsername, 0, wxALIGN_CENTER | wxALL, 20);
+    // Seven buttons of one size, one under the other.
+    struct Boton
+    {
+        wxButton*& boton;
+        wxWindowID id;
+        const wxChar* etiqueta;
+        int y;
+        const wxChar* nombre;
+    };
+    const Boton botones[] = {
+        {WxButton1, ID_WXBUTTON1, wxT("Alta de usuario..."), 129, wxT("WxButton1")},
+        {WxButton2, ID_WXBUTTON2, wxT("Lista de usuarios (datos adquiridos)... [Opci\u00F3n 1]"),
+         180, wxT("WxButton2")},
+        {WxButton7, ID_WXBUTTON7, wxT("Lista de usuarios (datos adquiridos)... [Opci\u00F3n 2]"),
+         231, wxT("WxButton7")},
+        {WxButton3, ID_WXBUTTON3, wxT("Salida a archivo... [Opci\u00F3n 1]"), 282, wxT("WxButton3")},
+        {WxButton6, ID_WXBUTTON6, wxT("Salida a archivo... [Opci\u00F3n 2]"), 333, wxT("WxButton6")},
+        {WxButton4, ID_WXBUTTON4, wxT("Cerrar la aplicaci\u00F3n"), 384, wxT("WxButton4")},
+        {WxButton5, ID_WXBUTTON5, wxT("Volver a la pantalla principal"), 435, wxT("WxButton5")},
+    };
+    for (const Boton& b : botones)
+        b.boton = colocar(new wxButton(this, b.id, b.etiqueta, wxPoint(5, b.y), wxSize(608, 41), 0,
+                                       wxDefaultValidator, b.nombre),
+                          WxBoxSizer2, 0, wxALIGN_CENTER | wxALL, 5);
 
-    WxButton1 = agregarBoton(ID_WXBUTTON1, wxT("Alta de usuario..."), 129, wxT("WxButton1"));
-    WxButton2 = agregarBoton(ID_WXBUTTON2,
-                             wxT("Lista de usuarios (datos adquiridos)... [Opci\u00F3n 1]"), 180,
-                             wxT("WxButton2"));
-    WxButton7 = agregarBoton(ID_WXBUTTON7,
-                             wxT("Lista de usuarios (datos adquiridos)... [Opci\u00F3n 2]"), 231,
-                             wxT("WxButton7"));
-    WxButton3 = agregarBoton(ID_WXBUTTON3, wxT("Salida a archivo... [Opci\u00F3n 1]"), 282,
-                             wxT("WxButton3"));
-    WxButton6 = agregarBoton(ID_WXBUTTON6, wxT("Salida a archivo... [Opci\u00F3n 2]"), 333,
-                             wxT("WxButton6"));
-    WxButton4 = agregarBoton(ID_WXBUTTON4, wxT("Cerrar la aplicaci\u00F3n"), 384, wxT("WxButton4"));
-    WxButton5 = agregarBoton(ID_WXBUTTON5, wxT("Volver a la pantalla principal"), 435,
-                             wxT("WxButton5"));
+    WxStaticText2 = colocar(new wxStaticText(this, ID_WXSTATICTEXT2, wxT("      "),
+                                             wxPoint(283, 486), wxDefaultSize, 0,
+                                             wxT("WxStaticText2")),
+                            WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
 
-    WxStaticText2 = new wxStaticText(this, ID_WXSTATICTEXT2, wxT("      "), wxPoint(283, 486),
-                                     wxDefaultSize, 0, wxT("WxStaticText2"));
-    WxStaticText2->SetFont(fuenteControl());
-    WxBoxSizer2->Add(WxStaticText2, 1, wxALIGN_CENTER | wxALL, 5);
-
-    terminarConstruccion(this, wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)"), nullptr, true);
+    terminarConstruccion(this, wxT("Sistema de Tavrelo (ADMINISTRACI\u00D3N)"), nullptr,
+                         Apertura::MAXIMIZADA);
 }
 
 void wxAdministracionDlg::OnClose(wxCloseEvent& WXUNUSED(event))
@@ -94,15 +92,16 @@ void wxAdministracionDlg::OnClose(wxCloseEvent& WXUNUSED(event))
 
 void wxAdministracionDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
 {
-    EndModal(16);
+    EndModal(RESULTADO_CANCELADO);
 }
 
 void wxAdministracionDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
 {
-    int respuesta = wxMessageBox(wxT("\u00BFEst\u00E1 seguro de que desea cerrar la aplicaci\u00F3n?"),
-                                 wxT("Sistema de Tavrelo"), wxYES_NO, nullptr, -1, -1);
+    int respuesta =
+        mostrarMensaje(wxT("\u00BFEst\u00E1 seguro de que desea cerrar la aplicaci\u00F3n?"),
+                       MENSAJE_PREGUNTA, wxT("Sistema de Tavrelo"));
     if (respuesta == wxYES)
-        EndModal(4);
+        EndModal(RESULTADO_ACEPTADO);
 }
 
 void wxAdministracionDlg::WxButton3Click(wxCommandEvent& WXUNUSED(event))
@@ -130,17 +129,14 @@ void wxAdministracionDlg::GuardarArchivo(const wxString& ruta)
     Exportado resultado =
         exportar(ruta.fn_str(), [this](std::ostream& os) { os << *listaUsuarios; });
     if (resultado == Exportado::NO_ABIERTO) {
-        wxMessageBox(wxT("Error al intentar abrir el archivo especificado"), wxT("Message"),
-                     wxOK | wxICON_EXCLAMATION, nullptr, -1, -1);
+        mostrarMensaje(wxT("Error al intentar abrir el archivo especificado"), MENSAJE_ERROR);
         return;
     }
     if (resultado == Exportado::NO_ESCRITO) {
-        wxMessageBox(wxT("Error al intentar escribir el archivo especificado"), wxT("Message"),
-                     wxOK | wxICON_EXCLAMATION, nullptr, -1, -1);
+        mostrarMensaje(wxT("Error al intentar escribir el archivo especificado"), MENSAJE_ERROR);
         return;
     }
-    wxMessageBox(wxT("Archivo guardado satisfactoriamente"), wxT("Message"), wxOK | wxCENTRE,
-                 nullptr, -1, -1);
+    mostrarMensaje(wxT("Archivo guardado satisfactoriamente"), MENSAJE_EXITO);
 }
 
 void wxAdministracionDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
@@ -166,9 +162,8 @@ void wxAdministracionDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
 {
     wxAltaUsuarioDlg ventana(this, 1, wxT("Alta de usuario"), wxDefaultPosition, wxDefaultSize,
                              ESTILO_REDIMENSIONABLE);
-    if (ventana.ShowModal() == 4 && listaUsuarios != nullptr) {
+    if (ventana.ShowModal() == RESULTADO_ACEPTADO && listaUsuarios != nullptr) {
         listaUsuarios->agregar(ventana.usuario);
-        wxMessageBox(wxT("Persona agregada satisfactoriamente"), wxT("Message"), wxOK | wxCENTRE,
-                     nullptr, -1, -1);
+        mostrarMensaje(wxT("Persona agregada satisfactoriamente"), MENSAJE_EXITO);
     }
 }

@@ -16,15 +16,8 @@ public:
                         const wxPoint& pos, const wxSize& size, long style);
     virtual ~wxAdministracionDlg();
 
-    void WxButton5Click(wxCommandEvent& event);
-    void WxButton4Click(wxCommandEvent& event);
-    void WxButton6Click(wxCommandEvent& event);
-    void WxButton3Click(wxCommandEvent& event);
-    void WxButton7Click(wxCommandEvent& event);
-    void WxButton2Click(wxCommandEvent& event);
-    void WxButton1Click(wxCommandEvent& event);
-    void GuardarArchivo(const wxString& ruta);
-
+    // The controls, public like every window's: openers and tests reach them by
+    // these names. The window owns them.
     wxStaticText* WxStaticText2;
     wxButton* WxButton5;
     wxButton* WxButton4;
@@ -33,12 +26,16 @@ public:
     wxButton* WxButton7;
     wxButton* WxButton2;
     wxButton* WxButton1;
+    // Its label is set by the opener before ShowModal.
     wxStaticText* WxUsername;
     wxStaticText* WxStaticText1;
     wxBoxSizer* WxBoxSizer2;
     wxBoxSizer* WxBoxSizer1;
+    // The sign-in window's register, set by the opener before ShowModal; not
+    // owned.
     ListaUsuarios* listaUsuarios;
 
+private:
     enum {
         ID_WXSTATICTEXT2 = 1031,
         ID_WXBUTTON5 = 1029,
@@ -52,10 +49,16 @@ public:
         ID_WXSTATICTEXT1 = 1009
     };
 
-private:
+    void WxButton5Click(wxCommandEvent& event);
+    void WxButton4Click(wxCommandEvent& event);
+    void WxButton6Click(wxCommandEvent& event);
+    void WxButton3Click(wxCommandEvent& event);
+    void WxButton7Click(wxCommandEvent& event);
+    void WxButton2Click(wxCommandEvent& event);
+    void WxButton1Click(wxCommandEvent& event);
+    void GuardarArchivo(const wxString& ruta);
     void OnClose(wxCloseEvent& event);
     void CreateGUIControls();
-    wxButton* agregarBoton(wxWindowID id, const wxString& etiqueta, int y, const wxString& nombre);
 
     wxDECLARE_EVENT_TABLE();
 };

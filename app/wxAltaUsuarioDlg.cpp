@@ -1,7 +1,5 @@
 #include "wxAltaUsuarioDlg.h"
 
-#include <wx/msgdlg.h>
-
 #include <string>
 
 #include "Conversion.h"
@@ -36,27 +34,6 @@ wxAltaUsuarioDlg::~wxAltaUsuarioDlg()
 {
 }
 
-wxBoxSizer* wxAltaUsuarioDlg::agregarFila(wxStaticText*& etiqueta, const wxString& texto,
-                                          const wxString& nombreEtiqueta, wxTextCtrl*& campo,
-                                          long estilo, const wxString& nombreCampo)
-{
-    wxBoxSizer* fila = new wxBoxSizer(wxHORIZONTAL);
-    WxBoxSizer2->Add(fila, 0, wxALIGN_CENTER | wxALL, 0);
-
-    etiqueta = new wxStaticText(this, ID_WXETIQUETA, texto, wxPoint(5, 5), wxSize(220, 37),
-                                wxST_NO_AUTORESIZE, nombreEtiqueta);
-    etiqueta->SetFont(fuenteControl());
-    fila->Add(etiqueta, 0, wxALIGN_CENTER | wxALL, 5);
-
-    campo = new wxTextCtrl(this, ID_WXCAMPO, wxEmptyString, wxPoint(235, 6), wxSize(311, 35),
-                           estilo, wxDefaultValidator, nombreCampo);
-    if (estilo & wxTE_PASSWORD)
-        campo->SetBackgroundColour(wxColour(245, 237, 175));
-    campo->SetFont(fuenteControl());
-    fila->Add(campo, 0, wxALIGN_CENTER | wxALL, 5);
-    return fila;
-}
-
 void wxAltaUsuarioDlg::CreateGUIControls()
 {
     WxBoxSizer1 = empezarConstruccion(this, wxHORIZONTAL);
@@ -70,33 +47,47 @@ void wxAltaUsuarioDlg::CreateGUIControls()
     altoDeSuFuente(WxStaticText2);
     WxBoxSizer2->Add(WxStaticText2, 1, wxALIGN_CENTER | wxALL, 5);
 
-    WxBoxSizer3 = agregarFila(WxStaticText1, wxT("DNI"), wxT("WxStaticText1"), WxDNI, 0,
-                              wxT("WxDNI"));
-    WxBoxSizer4 = agregarFila(WxStaticText4, wxT("Nombre Completo"), wxT("WxStaticText4"),
-                              WxNombre, 0, wxT("WxNombre"));
-    WxBoxSizer5 = agregarFila(WxStaticText5, wxT("Password"), wxT("WxStaticText5"), WxPassword,
-                              wxTE_PASSWORD, wxT("WxPassword"));
+    // Three rows of a label and its field; the labels share one id, and the
+    // fields another.
+    struct Fila
+    {
+        wxBoxSizer*& fila;
+        wxStaticText*& etiqueta;
+        const wxChar* texto;
+        const wxChar* nombreEtiqueta;
+        wxTextCtrl*& campo;
+        long estilo;
+        const wxChar* nombreCampo;
+    };
+    const Fila filas[] = {
+        {WxBoxSizer3, WxStaticText1, wxT("DNI"), wxT("WxStaticText1"), WxDNI, 0, wxT("WxDNI")},
+        {WxBoxSizer4, WxStaticText4, wxT("Nombre Completo"), wxT("WxStaticText4"), WxNombre, 0,
+         wxT("WxNombre")},
+        {WxBoxSizer5, WxStaticText5, wxT("Password"), wxT("WxStaticText5"), WxPassword,
+         wxTE_PASSWORD, wxT("WxPassword")},
+    };
+    for (const Fila& f : filas) {
+        f.fila = new wxBoxSizer(wxHORIZONTAL);
+        WxBoxSizer2->Add(f.fila, 0, wxALIGN_CENTER | wxALL, 0);
+        f.etiqueta = colocar(new wxStaticText(this, ID_WXETIQUETA, f.texto, wxPoint(5, 5),
+                                              wxSize(220, 37), wxST_NO_AUTORESIZE,
+                                              f.nombreEtiqueta),
+                             f.fila, 0, wxALIGN_CENTER | wxALL, 5);
+        f.campo = new wxTextCtrl(this, ID_WXCAMPO, wxEmptyString, wxPoint(235, 6),
+                                 wxSize(311, 35), f.estilo, wxDefaultValidator, f.nombreCampo);
+        if (f.estilo & wxTE_PASSWORD)
+            f.campo->SetBackgroundColour(wxColour(245, 237, 175));
+        colocar(f.campo, f.fila, 0, wxALIGN_CENTER | wxALL, 5);
+    }
 
     WxBoxSizer6 = new wxBoxSizer(wxHORIZONTAL);
     WxBoxSizer2->Add(WxBoxSizer6, 0, wxALL, 5);
+    WxAdmin = colocar(new wxCheckBox(this, ID_WXADMIN, wxT("Administrador"), wxPoint(0, 10),
+                                     wxSize(192, 27), 0, wxDefaultValidator, wxT("WxAdmin")),
+                      WxBoxSizer6, 1, wxTOP, 10);
 
-    WxAdmin = new wxCheckBox(this, ID_WXADMIN, wxT("Administrador"), wxPoint(0, 10),
-                             wxSize(192, 27), 0, wxDefaultValidator, wxT("WxAdmin"));
-    WxAdmin->SetFont(fuenteControl());
-    WxBoxSizer6->Add(WxAdmin, 1, wxTOP, 10);
-
-    WxBoxSizer7 = new wxBoxSizer(wxHORIZONTAL);
-    WxBoxSizer2->Add(WxBoxSizer7, 0, wxALIGN_CENTER | wxTOP, 30);
-
-    WxAceptar = new wxButton(this, ID_WXACEPTAR, wxT("Aceptar"), wxPoint(5, 5), wxSize(118, 73),
-                             0, wxDefaultValidator, wxT("WxAceptar"));
-    WxAceptar->SetFont(fuenteControl());
-    WxBoxSizer7->Add(WxAceptar, 0, wxALIGN_CENTER | wxALL, 5);
-
-    WxCancelar = new wxButton(this, ID_WXCANCELAR, wxT("Cancelar"), wxPoint(133, 5),
-                              wxSize(118, 73), 0, wxDefaultValidator, wxT("WxCancelar"));
-    WxCancelar->SetFont(fuenteControl());
-    WxBoxSizer7->Add(WxCancelar, 0, wxALIGN_CENTER | wxALL, 5);
+    WxBoxSizer7 = agregarAceptarCancelar(this, WxBoxSizer2, ID_WXACEPTAR, WxAceptar,
+                                         ID_WXCANCELAR, WxCancelar);
 
     WxStaticText3 = new wxStaticText(this, ID_WXSTATICTEXT3, wxEmptyString, wxPoint(273, 320),
                                      wxDefaultSize, 0, wxT("WxStaticText3"));
@@ -104,7 +95,7 @@ void wxAltaUsuarioDlg::CreateGUIControls()
     altoDeSuFuente(WxStaticText3);
     WxBoxSizer2->Add(WxStaticText3, 1, wxALIGN_CENTER | wxALL, 5);
 
-    terminarConstruccion(this, wxT("Alta de usuario"), WxAceptar, false);
+    terminarConstruccion(this, wxT("Alta de usuario"), WxAceptar, Apertura::AJUSTADA);
 }
 
 void wxAltaUsuarioDlg::OnClose(wxCloseEvent& WXUNUSED(event))
@@ -118,8 +109,7 @@ void wxAltaUsuarioDlg::WxAceptarClick(wxCommandEvent& WXUNUSED(event))
     wxString nombre = WxNombre->GetValue();
     wxString password = WxPassword->GetValue();
     if (dni.empty() || nombre.empty() || password.empty()) {
-        wxMessageBox(wxT("Debe completar todos los campos"), wxT("Message"),
-                     wxOK | wxICON_EXCLAMATION, nullptr, -1, -1);
+        mostrarMensaje(wxT("Debe completar todos los campos"), MENSAJE_ERROR);
         return;
     }
 
@@ -130,8 +120,8 @@ void wxAltaUsuarioDlg::WxAceptarClick(wxCommandEvent& WXUNUSED(event))
     bool nombreExacto = haciaCp1252(nombre, nombreBytes);
     bool passwordExacto = haciaCp1252(password, passwordBytes);
     if (!nombreExacto || !passwordExacto) {
-        wxMessageBox(wxT("El nombre o el password contiene caracteres no admitidos"),
-                     wxT("Message"), wxOK | wxICON_EXCLAMATION, nullptr, -1, -1);
+        mostrarMensaje(wxT("El nombre o el password contiene caracteres no admitidos"),
+                       MENSAJE_ERROR);
         return;
     }
 
@@ -140,10 +130,10 @@ void wxAltaUsuarioDlg::WxAceptarClick(wxCommandEvent& WXUNUSED(event))
     usuario.password = passwordBytes.c_str();
     usuario.administrador = WxAdmin->GetValue();
 
-    EndDialog(4);
+    EndDialog(RESULTADO_ACEPTADO);
 }
 
 void wxAltaUsuarioDlg::WxCancelarClick(wxCommandEvent& WXUNUSED(event))
 {
-    EndDialog(16);
+    EndDialog(RESULTADO_CANCELADO);
 }

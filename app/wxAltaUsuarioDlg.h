@@ -18,11 +18,12 @@ public:
                      const wxPoint& pos, const wxSize& size, long style);
     virtual ~wxAltaUsuarioDlg();
 
-    void WxCancelarClick(wxCommandEvent& event);
-    void WxAceptarClick(wxCommandEvent& event);
-
+    // The user filled in, owned; the opener appends a copy after
+    // RESULTADO_ACEPTADO.
     Usuario usuario;
 
+    // The controls, public like every window's: openers and tests reach them by
+    // these names. The window owns them.
     wxStaticText* WxStaticText3;
     wxButton* WxCancelar;
     wxButton* WxAceptar;
@@ -42,6 +43,7 @@ public:
     wxBoxSizer* WxBoxSizer2;
     wxBoxSizer* WxBoxSizer1;
 
+private:
     enum {
         ID_WXSTATICTEXT3 = 1013,
         ID_WXCANCELAR = 1025,
@@ -52,12 +54,10 @@ public:
         ID_WXSTATICTEXT2 = 1012
     };
 
-private:
+    void WxCancelarClick(wxCommandEvent& event);
+    void WxAceptarClick(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void CreateGUIControls();
-    wxBoxSizer* agregarFila(wxStaticText*& etiqueta, const wxString& texto,
-                            const wxString& nombreEtiqueta, wxTextCtrl*& campo, long estilo,
-                            const wxString& nombreCampo);
 
     wxDECLARE_EVENT_TABLE();
 };

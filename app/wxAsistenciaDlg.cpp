@@ -39,23 +39,21 @@ void wxAsistenciaDlg::CreateGUIControls()
     WxBoxSizer2 = new wxBoxSizer(wxVERTICAL);
     WxBoxSizer1->Add(WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
 
-    WxStaticText4 = new wxStaticText(this, ID_WXSTATICTEXT4, wxT("         "), wxPoint(210, 5),
-                                     wxDefaultSize, 0, wxT("WxStaticText4"));
-    WxStaticText4->SetFont(fuenteControl());
-    WxBoxSizer2->Add(WxStaticText4, 1, wxALIGN_CENTER | wxALL, 5);
-
-    WxUsername = new wxStaticText(this, ID_WXUSERNAME, wxT("Usuario: \"XXXXXX\""),
-                                  wxPoint(133, 67), wxDefaultSize, 0, wxT("WxUsername"));
-    WxUsername->SetFont(fuenteControl());
-    WxBoxSizer2->Add(WxUsername, 0, wxALIGN_CENTER | wxALL, 20);
+    WxStaticText4 = colocar(new wxStaticText(this, ID_WXSTATICTEXT4, wxT("         "),
+                                             wxPoint(210, 5), wxDefaultSize, 0,
+                                             wxT("WxStaticText4")),
+                            WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
+    WxUsername = colocar(new wxStaticText(this, ID_WXUSERNAME, wxT("Usuario: \"XXXXXX\""),
+                                          wxPoint(133, 67), wxDefaultSize, 0, wxT("WxUsername")),
+                         WxBoxSizer2, 0, wxALIGN_CENTER | wxALL, 20);
 
     WxBoxSizer3 = new wxBoxSizer(wxHORIZONTAL);
     WxBoxSizer2->Add(WxBoxSizer3, 0, wxALL, 0);
 
-    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, wxT("Tipo"), wxPoint(5, 7),
-                                     wxSize(150, 37), wxST_NO_AUTORESIZE, wxT("WxStaticText1"));
-    WxStaticText1->SetFont(fuenteControl());
-    WxBoxSizer3->Add(WxStaticText1, 0, wxALIGN_CENTER | wxALL, 5);
+    WxStaticText1 = colocar(new wxStaticText(this, ID_WXSTATICTEXT1, wxT("Tipo"), wxPoint(5, 7),
+                                             wxSize(150, 37), wxST_NO_AUTORESIZE,
+                                             wxT("WxStaticText1")),
+                            WxBoxSizer3, 0, wxALIGN_CENTER | wxALL, 5);
 
     wxArrayString tipos;
     tipos.Add(wxT("Ingreso"));
@@ -64,18 +62,16 @@ void wxAsistenciaDlg::CreateGUIControls()
     tipos.Add(wxT("Vuelta de almorzar"));
     WxChoice1 = new wxChoice(this, ID_WXCHOICE1, wxPoint(165, 5), wxSize(246, 41), tipos, 0,
                              wxDefaultValidator, wxT("WxChoice1"));
-    WxChoice1->SetFont(fuenteControl());
     WxChoice1->SetSelection(0);
-    WxBoxSizer3->Add(WxChoice1, 0, wxALIGN_CENTER | wxALL, 5);
+    colocar(WxChoice1, WxBoxSizer3, 0, wxALIGN_CENTER | wxALL, 5);
 
     WxBoxSizer4 = new wxBoxSizer(wxHORIZONTAL);
     WxBoxSizer2->Add(WxBoxSizer4, 0, wxALIGN_CENTER | wxALL, 0);
 
-    WxStaticText2 = new wxStaticText(this, ID_WXSTATICTEXT2, wxT("Justificaci\u00F3n"),
-                                     wxPoint(5, 53), wxSize(150, 37), wxST_NO_AUTORESIZE,
-                                     wxT("WxStaticText2"));
-    WxStaticText2->SetFont(fuenteControl());
-    WxBoxSizer4->Add(WxStaticText2, 0, wxEXPAND | wxALL, 5);
+    WxStaticText2 = colocar(new wxStaticText(this, ID_WXSTATICTEXT2, wxT("Justificaci\u00F3n"),
+                                             wxPoint(5, 53), wxSize(150, 37), wxST_NO_AUTORESIZE,
+                                             wxT("WxStaticText2")),
+                            WxBoxSizer4, 0, wxEXPAND | wxALL, 5);
 
     // The toolkit sends Enter of a multi-line field only with wxTE_PROCESS_ENTER;
     // Enter accepts the window instead of starting a new line.
@@ -88,28 +84,17 @@ void wxAsistenciaDlg::CreateGUIControls()
     // focus back to the memo when the window is activated, instead of to the
     // type choice that the window opens with.
     WxMemo1->SetInsertionPointEnd();
-    WxMemo1->SetFont(fuenteControl());
-    WxBoxSizer4->Add(WxMemo1, 0, wxALIGN_CENTER | wxALL, 5);
+    colocar(WxMemo1, WxBoxSizer4, 0, wxALIGN_CENTER | wxALL, 5);
 
-    WxBoxSizer5 = new wxBoxSizer(wxHORIZONTAL);
-    WxBoxSizer2->Add(WxBoxSizer5, 0, wxALIGN_CENTER | wxTOP, 30);
+    WxBoxSizer5 = agregarAceptarCancelar(this, WxBoxSizer2, ID_WXACEPTAR, WxAceptar,
+                                         ID_WXCANCELAR, WxCancelar);
 
-    WxAceptar = new wxButton(this, ID_WXACEPTAR, wxT("Aceptar"), wxPoint(5, 5), wxSize(118, 73),
-                             0, wxDefaultValidator, wxT("WxAceptar"));
-    WxAceptar->SetFont(fuenteControl());
-    WxBoxSizer5->Add(WxAceptar, 0, wxALIGN_CENTER | wxALL, 5);
+    WxStaticText3 = colocar(new wxStaticText(this, ID_WXSTATICTEXT3, wxT("         "),
+                                             wxPoint(210, 436), wxDefaultSize, 0,
+                                             wxT("WxStaticText3")),
+                            WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
 
-    WxCancelar = new wxButton(this, ID_WXCANCELAR, wxT("Cancelar"), wxPoint(133, 5),
-                              wxSize(118, 73), 0, wxDefaultValidator, wxT("WxCancelar"));
-    WxCancelar->SetFont(fuenteControl());
-    WxBoxSizer5->Add(WxCancelar, 0, wxALIGN_CENTER | wxALL, 5);
-
-    WxStaticText3 = new wxStaticText(this, ID_WXSTATICTEXT3, wxT("         "), wxPoint(210, 436),
-                                     wxDefaultSize, 0, wxT("WxStaticText3"));
-    WxStaticText3->SetFont(fuenteControl());
-    WxBoxSizer2->Add(WxStaticText3, 1, wxALIGN_CENTER | wxALL, 5);
-
-    terminarConstruccion(this, wxT("Asistencia"), WxAceptar, true);
+    terminarConstruccion(this, wxT("Asistencia"), WxAceptar, Apertura::MAXIMIZADA);
 }
 
 void wxAsistenciaDlg::OnClose(wxCloseEvent& WXUNUSED(event))
@@ -134,10 +119,10 @@ void wxAsistenciaDlg::WxAceptarClick(wxCommandEvent& WXUNUSED(event))
     haciaCp1252(texto, bytes);
     evento.justificacion = bytes.c_str();
 
-    EndModal(4);
+    EndModal(RESULTADO_ACEPTADO);
 }
 
 void wxAsistenciaDlg::WxCancelarClick(wxCommandEvent& WXUNUSED(event))
 {
-    EndModal(16);
+    EndModal(RESULTADO_CANCELADO);
 }

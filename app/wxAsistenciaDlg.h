@@ -18,12 +18,12 @@ public:
                     const wxPoint& pos, const wxSize& size, long style);
     virtual ~wxAsistenciaDlg();
 
-    void WxAceptarClick(wxCommandEvent& event);
-    void WxCancelarClick(wxCommandEvent& event);
-    void wxAsistenciaDlgInitDialog(wxInitDialogEvent& event);
-
+    // The event filled in, owned; the opener appends a copy after
+    // RESULTADO_ACEPTADO.
     Evento evento;
 
+    // The controls, public like every window's: openers and tests reach them by
+    // these names. The window owns them.
     wxStaticText* WxStaticText3;
     wxButton* WxCancelar;
     wxButton* WxAceptar;
@@ -34,11 +34,13 @@ public:
     wxChoice* WxChoice1;
     wxStaticText* WxStaticText1;
     wxBoxSizer* WxBoxSizer3;
+    // Its label is set by the opener before ShowModal.
     wxStaticText* WxUsername;
     wxStaticText* WxStaticText4;
     wxBoxSizer* WxBoxSizer2;
     wxBoxSizer* WxBoxSizer1;
 
+private:
     enum {
         ID_WXSTATICTEXT3 = 1016,
         ID_WXCANCELAR = 1015,
@@ -51,7 +53,9 @@ public:
         ID_WXSTATICTEXT4 = 1017
     };
 
-private:
+    void WxAceptarClick(wxCommandEvent& event);
+    void WxCancelarClick(wxCommandEvent& event);
+    void wxAsistenciaDlgInitDialog(wxInitDialogEvent& event);
     void OnClose(wxCloseEvent& event);
     void CreateGUIControls();
 

@@ -29,33 +29,27 @@ void wxListaUsuariosDlg::CreateGUIControls()
 {
     WxBoxSizer1 = empezarConstruccion(this, wxVERTICAL);
 
-    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, wxT("Usuarios"), wxPoint(77, 5),
-                                     wxDefaultSize, 0, wxT("WxStaticText1"));
-    WxStaticText1->SetFont(fuenteControl());
-    WxBoxSizer1->Add(WxStaticText1, 0, wxALL, 5);
+    WxStaticText1 = colocar(new wxStaticText(this, ID_WXSTATICTEXT1, wxT("Usuarios"),
+                                             wxPoint(77, 5), wxDefaultSize, 0,
+                                             wxT("WxStaticText1")),
+                            WxBoxSizer1, 0, wxALL, 5);
+    // Both lists take the window name "listCtrl".
+    WxListCtrl1 = colocar(new wxListCtrl(this, ID_WXLISTCTRL1, wxPoint(5, 52), wxSize(250, 150),
+                                         wxLC_REPORT, wxDefaultValidator, wxT("listCtrl")),
+                          WxBoxSizer1, 1, wxEXPAND | wxALIGN_CENTER | wxALL, 5, 16);
+    WxStaticText2 = colocar(new wxStaticText(this, ID_WXSTATICTEXT2, wxT("Asistencias"),
+                                             wxPoint(64, 212), wxDefaultSize, 0,
+                                             wxT("WxStaticText2")),
+                            WxBoxSizer1, 0, wxALL, 5);
+    WxListCtrl2 = colocar(new wxListCtrl(this, ID_WXLISTCTRL2, wxPoint(5, 259), wxSize(250, 150),
+                                         wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator,
+                                         wxT("listCtrl")),
+                          WxBoxSizer1, 1, wxEXPAND | wxALL, 5, 16);
+    WxButton1 = colocar(new wxButton(this, ID_WXBUTTON1, wxT("Cerrar"), wxPoint(68, 444),
+                                     wxSize(123, 49), 0, wxDefaultValidator, wxT("WxButton1")),
+                        WxBoxSizer1, 0, wxALIGN_CENTER | wxALL, 30);
 
-    WxListCtrl1 = new wxListCtrl(this, ID_WXLISTCTRL1, wxPoint(5, 52), wxSize(250, 150),
-                                 wxLC_REPORT, wxDefaultValidator, wxT("listCtrl"));
-    WxListCtrl1->SetFont(fuenteControl(16));
-    WxBoxSizer1->Add(WxListCtrl1, 1, wxEXPAND | wxALIGN_CENTER | wxALL, 5);
-
-    WxStaticText2 = new wxStaticText(this, ID_WXSTATICTEXT2, wxT("Asistencias"), wxPoint(64, 212),
-                                     wxDefaultSize, 0, wxT("WxStaticText2"));
-    WxStaticText2->SetFont(fuenteControl());
-    WxBoxSizer1->Add(WxStaticText2, 0, wxALL, 5);
-
-    WxListCtrl2 = new wxListCtrl(this, ID_WXLISTCTRL2, wxPoint(5, 259), wxSize(250, 150),
-                                 wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator,
-                                 wxT("listCtrl"));
-    WxListCtrl2->SetFont(fuenteControl(16));
-    WxBoxSizer1->Add(WxListCtrl2, 1, wxEXPAND | wxALL, 5);
-
-    WxButton1 = new wxButton(this, ID_WXBUTTON1, wxT("Cerrar"), wxPoint(68, 444), wxSize(123, 49),
-                             0, wxDefaultValidator, wxT("WxButton1"));
-    WxButton1->SetFont(fuenteControl());
-    WxBoxSizer1->Add(WxButton1, 0, wxALIGN_CENTER | wxALL, 30);
-
-    terminarConstruccion(this, wxT("Lista de usuarios"), nullptr, true);
+    terminarConstruccion(this, wxT("Lista de usuarios"), nullptr, Apertura::MAXIMIZADA);
 }
 
 void wxListaUsuariosDlg::OnClose(wxCloseEvent& WXUNUSED(event))

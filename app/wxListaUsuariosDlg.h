@@ -18,23 +18,18 @@ public:
                        const wxPoint& pos, const wxSize& size, long style);
     virtual ~wxListaUsuariosDlg();
 
-    void CargarUsuarios();
-    void CargarEventos(long item);
-    void AjustarColumnas(wxListCtrl* lista);
-
-    void wxListaUsuariosDlgInitDialog(wxInitDialogEvent& event);
-    void WxButton1Click(wxCommandEvent& event);
-    void listCtrlSelected(wxListEvent& event);
-    void listCtrlDeselected(wxListEvent& event);
-
+    // The controls, public like every window's: openers and tests reach them by
+    // these names. The window owns them.
     wxButton* WxButton1;
     wxListCtrl* WxListCtrl2;
     wxStaticText* WxStaticText2;
     wxListCtrl* WxListCtrl1;
     wxStaticText* WxStaticText1;
     wxBoxSizer* WxBoxSizer1;
+    // The register to show, set by the opener before ShowModal; not owned.
     ListaUsuarios* listaUsuarios;
 
+private:
     enum {
         ID_WXBUTTON1 = 1006,
         ID_WXLISTCTRL2 = 1005,
@@ -43,7 +38,13 @@ public:
         ID_WXSTATICTEXT1 = 1002
     };
 
-private:
+    void CargarUsuarios();
+    void CargarEventos(long item);
+    void AjustarColumnas(wxListCtrl* lista);
+    void wxListaUsuariosDlgInitDialog(wxInitDialogEvent& event);
+    void WxButton1Click(wxCommandEvent& event);
+    void listCtrlSelected(wxListEvent& event);
+    void listCtrlDeselected(wxListEvent& event);
     void OnClose(wxCloseEvent& event);
     void CreateGUIControls();
 

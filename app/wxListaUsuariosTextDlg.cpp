@@ -30,15 +30,13 @@ void wxListaUsuariosTextDlg::CreateGUIControls()
     // to be asked for none (SetMaxLength is for single-line fields only).
     WxMemo1->SetFocus();
     WxMemo1->SetInsertionPointEnd();
-    WxMemo1->SetFont(fuenteControl());
-    WxBoxSizer1->Add(WxMemo1, 1, wxEXPAND | wxALL, 5);
+    colocar(WxMemo1, WxBoxSizer1, 1, wxEXPAND | wxALL, 5);
 
-    WxButton1 = new wxButton(this, ID_WXBUTTON1, wxT("Cerrar"), wxPoint(247, 440),
-                             wxSize(115, 49), 0, wxDefaultValidator, wxT("WxButton1"));
-    WxButton1->SetFont(fuenteControl());
-    WxBoxSizer1->Add(WxButton1, 0, wxALIGN_CENTER | wxALL, 30);
+    WxButton1 = colocar(new wxButton(this, ID_WXBUTTON1, wxT("Cerrar"), wxPoint(247, 440),
+                                     wxSize(115, 49), 0, wxDefaultValidator, wxT("WxButton1")),
+                        WxBoxSizer1, 0, wxALIGN_CENTER | wxALL, 30);
 
-    terminarConstruccion(this, wxT("Lista de usuarios"), nullptr, true);
+    terminarConstruccion(this, wxT("Lista de usuarios"), nullptr, Apertura::MAXIMIZADA);
 }
 
 void wxListaUsuariosTextDlg::OnClose(wxCloseEvent& WXUNUSED(event))

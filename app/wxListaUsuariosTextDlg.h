@@ -14,18 +14,20 @@ public:
                            const wxPoint& pos, const wxSize& size, long style);
     virtual ~wxListaUsuariosTextDlg();
 
-    void WxButton1Click(wxCommandEvent& event);
-
+    // The controls, public like every window's: openers and tests reach them by
+    // these names. The window owns them.
     wxButton* WxButton1;
+    // Its text, the register as text, is set by the opener before ShowModal.
     wxTextCtrl* WxMemo1;
     wxBoxSizer* WxBoxSizer1;
 
+private:
     enum {
         ID_WXBUTTON1 = 1010,
         ID_WXMEMO1 = 1009
     };
 
-private:
+    void WxButton1Click(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void CreateGUIControls();
 

@@ -1,7 +1,5 @@
 #include "wxTavreloDlg.h"
 
-#include <wx/msgdlg.h>
-
 #include <cstring>
 #include <string>
 
@@ -13,6 +11,8 @@
 
 namespace {
 
+// The register's form of the setting; the build has refused any setting
+// that would not convert exactly.
 std::string passwordAdministrador()
 {
     std::string bytes;
@@ -51,49 +51,43 @@ void wxTavreloDlg::CreateGUIControls()
     WxBoxSizer2 = new wxBoxSizer(wxVERTICAL);
     WxBoxSizer1->Add(WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
 
-    WxStaticText4 = new wxStaticText(this, ID_WXSTATICTEXT4, wxT("    "), wxPoint(157, 5),
-                                     wxDefaultSize, 0, wxT("WxStaticText4"));
-    WxStaticText4->SetFont(fuenteControl());
-    WxBoxSizer2->Add(WxStaticText4, 1, wxALIGN_CENTER | wxALL, 5);
+    WxStaticText4 = colocar(new wxStaticText(this, ID_WXSTATICTEXT4, wxT("    "), wxPoint(157, 5),
+                                             wxDefaultSize, 0, wxT("WxStaticText4")),
+                            WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
 
     WxBoxSizer3 = new wxBoxSizer(wxHORIZONTAL);
     WxBoxSizer2->Add(WxBoxSizer3, 0, wxALL, 0);
 
-    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, wxT("DNI"), wxPoint(5, 8),
-                                     wxSize(139, 27), wxST_NO_AUTORESIZE, wxT("WxStaticText1"));
-    WxStaticText1->SetFont(fuenteControl());
-    WxBoxSizer3->Add(WxStaticText1, 0, wxALL, 5);
-
-    WxDNI = new wxTextCtrl(this, ID_WXDNI, wxEmptyString, wxPoint(154, 29), wxSize(191, 34), 0,
-                           wxDefaultValidator, wxT("WxDNI"));
-    WxDNI->SetFont(fuenteControl());
-    WxBoxSizer3->Add(WxDNI, 0, wxALIGN_CENTER | wxALIGN_RIGHT | wxALL, 5);
+    WxStaticText1 = colocar(new wxStaticText(this, ID_WXSTATICTEXT1, wxT("DNI"), wxPoint(5, 8),
+                                             wxSize(139, 27), wxST_NO_AUTORESIZE,
+                                             wxT("WxStaticText1")),
+                            WxBoxSizer3, 0, wxALL, 5);
+    WxDNI = colocar(new wxTextCtrl(this, ID_WXDNI, wxEmptyString, wxPoint(154, 29),
+                                   wxSize(191, 34), 0, wxDefaultValidator, wxT("WxDNI")),
+                    WxBoxSizer3, 0, wxALIGN_CENTER | wxALIGN_RIGHT | wxALL, 5);
 
     WxBoxSizer4 = new wxBoxSizer(wxHORIZONTAL);
     WxBoxSizer2->Add(WxBoxSizer4, 0, wxALL, 0);
 
-    WxStaticText2 = new wxStaticText(this, ID_WXSTATICTEXT2, wxT("Contrase\u00F1a"), wxPoint(5, 8),
-                                     wxSize(139, 27), wxST_NO_AUTORESIZE, wxT("WxStaticText2"));
-    WxStaticText2->SetFont(fuenteControl());
-    WxBoxSizer4->Add(WxStaticText2, 0, wxALIGN_CENTER | wxALL, 5);
-
+    WxStaticText2 = colocar(new wxStaticText(this, ID_WXSTATICTEXT2, wxT("Contrase\u00F1a"),
+                                             wxPoint(5, 8), wxSize(139, 27), wxST_NO_AUTORESIZE,
+                                             wxT("WxStaticText2")),
+                            WxBoxSizer4, 0, wxALIGN_CENTER | wxALL, 5);
     WxPass = new wxTextCtrl(this, ID_WXPASS, wxEmptyString, wxPoint(154, 5), wxSize(191, 34),
                             wxTE_PASSWORD, wxDefaultValidator, wxT("WxPass"));
     WxPass->SetBackgroundColour(wxColour(245, 237, 175));
-    WxPass->SetFont(fuenteControl());
-    WxBoxSizer4->Add(WxPass, 0, wxALIGN_CENTER | wxALL, 5);
+    colocar(WxPass, WxBoxSizer4, 0, wxALIGN_CENTER | wxALL, 5);
 
-    WxButton1 = new wxButton(this, ID_WXBUTTON1, wxT("Ingresar"), wxPoint(114, 140),
-                             wxSize(121, 44), 0, wxDefaultValidator, wxT("WxButton1"));
-    WxButton1->SetFont(fuenteControl());
-    WxBoxSizer2->Add(WxButton1, 0, wxALIGN_RIGHT | wxALL, 5);
+    WxButton1 = colocar(new wxButton(this, ID_WXBUTTON1, wxT("Ingresar"), wxPoint(114, 140),
+                                     wxSize(121, 44), 0, wxDefaultValidator, wxT("WxButton1")),
+                        WxBoxSizer2, 0, wxALIGN_RIGHT | wxALL, 5);
 
-    WxStaticText3 = new wxStaticText(this, ID_WXSTATICTEXT3, wxT("    "), wxPoint(157, 194),
-                                     wxDefaultSize, 0, wxT("WxStaticText3"));
-    WxStaticText3->SetFont(fuenteControl());
-    WxBoxSizer2->Add(WxStaticText3, 1, wxALIGN_CENTER | wxALL, 5);
+    WxStaticText3 = colocar(new wxStaticText(this, ID_WXSTATICTEXT3, wxT("    "),
+                                             wxPoint(157, 194), wxDefaultSize, 0,
+                                             wxT("WxStaticText3")),
+                            WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
 
-    terminarConstruccion(this, wxT("Tavrelo"), WxButton1, true);
+    terminarConstruccion(this, wxT("Tavrelo"), WxButton1, Apertura::MAXIMIZADA);
 }
 
 void wxTavreloDlg::OnClose(wxCloseEvent& WXUNUSED(event))
@@ -106,11 +100,12 @@ void wxTavreloDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
     int32_t dni = leerDni(WxDNI->GetValue());
     Usuario* usuario = listaUsuarios.buscarPorDNI(dni);
     if (usuario == nullptr) {
-        wxMessageBox(wxT("DNI desconocido"), wxT("Message"), wxOK | wxCENTRE | wxICON_EXCLAMATION,
-                     nullptr, -1, -1);
+        mostrarMensaje(wxT("DNI desconocido"), MENSAJE_AVISO);
     } else {
         // A typed character that Windows-1252 cannot hold would have been
-        // stored as '?': such a password never matches.
+        // stored as '?': such a password never matches. Both passwords are
+        // compared as copies of their own, which are freed at once, so that
+        // neither outlives the check.
         std::string tecleada;
         bool representable = haciaCp1252(WxPass->GetValue(), tecleada);
         Cadena escrita;
@@ -121,8 +116,7 @@ void wxTavreloDlg::WxButton1Click(wxCommandEvent& WXUNUSED(event))
         guardada.liberar();
 
         if (!iguales)
-            wxMessageBox(wxT("Contrase\u00F1a incorrecta"), wxT("Message"),
-                         wxOK | wxCENTRE | wxICON_EXCLAMATION, nullptr, -1, -1);
+            mostrarMensaje(wxT("Contrase\u00F1a incorrecta"), MENSAJE_AVISO);
         else if (usuario->administrador)
             abrirAdministracion(*usuario);
         else
@@ -140,7 +134,7 @@ void wxTavreloDlg::abrirAdministracion(Usuario& usuario)
                                 wxDefaultPosition, wxDefaultSize, ESTILO_VENTANA);
     ventana.listaUsuarios = &listaUsuarios;
     ventana.WxUsername->SetLabel(etiquetaUsuario(usuario));
-    if (ventana.ShowModal() == 4) {
+    if (ventana.ShowModal() == RESULTADO_ACEPTADO) {
         Destroy();
         // The toolkit hides a window queued for deletion only while another
         // one is shown, and the ended administration window no longer is.
@@ -153,6 +147,6 @@ void wxTavreloDlg::abrirAsistencia(Usuario& usuario)
     wxAsistenciaDlg ventana(this, 1, wxT("Asistencia"), wxDefaultPosition, wxDefaultSize,
                             ESTILO_VENTANA);
     ventana.WxUsername->SetLabel(etiquetaUsuario(usuario));
-    if (ventana.ShowModal() == 4)
+    if (ventana.ShowModal() == RESULTADO_ACEPTADO)
         usuario.eventos.agregar(ventana.evento);
 }

@@ -17,8 +17,8 @@ public:
                  const wxPoint& pos, const wxSize& size, long style);
     virtual ~wxTavreloDlg();
 
-    void WxButton1Click(wxCommandEvent& event);
-
+    // The controls, public like every window's: openers and tests reach them by
+    // these names. The window owns them.
     wxStaticText* WxStaticText3;
     wxButton* WxButton1;
     wxTextCtrl* WxPass;
@@ -30,8 +30,10 @@ public:
     wxStaticText* WxStaticText4;
     wxBoxSizer* WxBoxSizer2;
     wxBoxSizer* WxBoxSizer1;
+    // The register, owned from construction to destruction.
     ListaUsuarios listaUsuarios;
 
+private:
     enum {
         ID_WXSTATICTEXT3 = 1045,
         ID_WXBUTTON1 = 1048,
@@ -42,7 +44,7 @@ public:
         ID_WXSTATICTEXT4 = 1046
     };
 
-private:
+    void WxButton1Click(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void CreateGUIControls();
     void abrirAdministracion(Usuario& usuario);

@@ -11,7 +11,10 @@
 #include "Usuario.h"
 
 // Text rendering of the register, shared by the export file and the on-screen
-// listing. Lines end with std::endl; the streams are never tested.
+// listing. Lines end with std::endl, so each line is flushed as it ends: the
+// export relies on that to send the file its text line by line. The streams
+// are never tested. A person and a user are written from copies of their
+// own, taken by value, as the register format's writers always were.
 
 // Local time as DD/MM/YYYY HH:MM:SS; "00/00/0000 00:00:00" when the C library
 // cannot convert the value. Leaves the fill as it was and the width 0.

@@ -14,7 +14,10 @@ public:
 };
 
 // Singly linked list of copies. Nodes are never moved, so a pointer from
-// obtener stays valid until the list is emptied or destroyed.
+// obtener stays valid until the list is emptied or destroyed. It has no
+// iterator: every traversal walks the indices 0 to cantidad - 1 with obtener,
+// each call from the head, which is quadratic but keeps one way of reaching
+// an element. The members are public data, read by the writers and windows.
 template<class T>
 class Lista {
 public:

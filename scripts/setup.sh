@@ -26,5 +26,6 @@ if ((${#faltan[@]} > 0)); then
   como=()
   if [ "$(id -u)" -ne 0 ]; then como=(sudo); fi
   "${como[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${como[@]}" apt-get install -y "${faltan[@]}"
+  # sudo resets the environment, so the setting goes through env.
+  "${como[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${faltan[@]}"
 fi
