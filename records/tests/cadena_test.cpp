@@ -7,15 +7,15 @@
 
 namespace {
 
-void esperarVacia(const Cadena& c) {
+void comprobarVacia(const Cadena& c) {
     EXPECT_EQ(c.buffer, nullptr);
     EXPECT_EQ(c.capacidad, 0);
     EXPECT_STREQ(c.getTexto(), "");
 }
 
-TEST(Cadena, AsignarCreceSoloCuandoElTextoNoCabe) {
+TEST(Cadena, AssignmentGrowsOnlyWhenTheTextDoesNotFit) {
     Cadena c;
-    esperarVacia(c);
+    comprobarVacia(c);
 
     c = "abc";
     EXPECT_STREQ(c.getTexto(), "abc");
@@ -32,7 +32,7 @@ TEST(Cadena, AsignarCreceSoloCuandoElTextoNoCabe) {
     EXPECT_STREQ(c.getTexto(), "abcd");
 }
 
-TEST(Cadena, TextoVacioOcupaUnByteYNoEsElValorVacio) {
+TEST(Cadena, EmptyTextTakesOneByteAndIsNotTheEmptyValue) {
     Cadena c;
     c = "";
     ASSERT_NE(c.buffer, nullptr);
@@ -40,21 +40,21 @@ TEST(Cadena, TextoVacioOcupaUnByteYNoEsElValorVacio) {
     EXPECT_STREQ(c.getTexto(), "");
 }
 
-TEST(Cadena, AsignarNuloOValorVacioLibera) {
+TEST(Cadena, AssigningNullOrTheEmptyValueFreesLikeLiberar) {
     Cadena conNulo("abc");
     conNulo = static_cast<const char*>(nullptr);
-    esperarVacia(conNulo);
+    comprobarVacia(conNulo);
 
     Cadena conVacio("abc");
     conVacio = Cadena();
-    esperarVacia(conVacio);
+    comprobarVacia(conVacio);
 
     Cadena conLiberar("abc");
     conLiberar.liberar();
-    esperarVacia(conLiberar);
+    comprobarVacia(conLiberar);
 }
 
-TEST(Cadena, CopiaProfundaConCapacidadJusta) {
+TEST(Cadena, CopyIsDeepWithJustTheCapacityItNeeds) {
     Cadena fuente("abc");
     ASSERT_EQ(fuente.reservar(10), 1);
 
@@ -74,10 +74,10 @@ TEST(Cadena, CopiaProfundaConCapacidadJusta) {
     EXPECT_NE(asignada.buffer, fuente.buffer);
 
     const Cadena vacia;
-    esperarVacia(Cadena(vacia));
+    comprobarVacia(Cadena(vacia));
 }
 
-TEST(Cadena, AsignarseASiMismaNoCambiaNada) {
+TEST(Cadena, SelfAssignmentChangesNothing) {
     Cadena c("abc");
     ASSERT_EQ(c.reservar(10), 1);
     const char* original = c.buffer;
@@ -90,7 +90,7 @@ TEST(Cadena, AsignarseASiMismaNoCambiaNada) {
     EXPECT_STREQ(c.getTexto(), "abc");
 }
 
-TEST(Cadena, AgregarCreceAlTamanoJusto) {
+TEST(Cadena, AppendGrowsToTheExactSizeUnlessReservedRoomHoldsIt) {
     Cadena c("abc");
     c += "def";
     EXPECT_STREQ(c.getTexto(), "abcdef");
@@ -117,14 +117,14 @@ TEST(Cadena, AgregarCreceAlTamanoJusto) {
     EXPECT_EQ(vacia.capacidad, 1);
 }
 
-TEST(Cadena, AgregarSuPropioTexto) {
+TEST(Cadena, AppendingItsOwnTextDoublesIt) {
     Cadena c("abc");
     c += c.getTexto();
     EXPECT_STREQ(c.getTexto(), "abcabc");
     EXPECT_EQ(c.capacidad, 7);
 }
 
-TEST(Cadena, ReservarConservaElTexto) {
+TEST(Cadena, ReserveKeepsTheText) {
     Cadena c("abc");
     EXPECT_EQ(c.reservar(10), 1);
     EXPECT_EQ(c.capacidad, 10);
@@ -142,7 +142,7 @@ TEST(Cadena, ReservarConservaElTexto) {
     EXPECT_STREQ(vacia.getTexto(), "");
 }
 
-TEST(Cadena, Concatenar) {
+TEST(Cadena, ConcatenationMakesANewStringOfExactCapacity) {
     Cadena conTextoVacio("");
     const struct {
         Cadena a;
@@ -170,13 +170,13 @@ TEST(Cadena, Concatenar) {
     EXPECT_STREQ(casos[0].b.getTexto(), "cd");
 }
 
-TEST(Cadena, EscribirEnFlujo) {
+TEST(Cadena, WritesItsTextToAStreamAndNothingWhenEmpty) {
     std::ostringstream os;
     os << Cadena() << '|' << Cadena("abc") << '|' << Cadena("");
     EXPECT_EQ(os.str(), "|abc|");
 }
 
-TEST(Cadena, LeerLineasDeCualquierLongitud) {
+TEST(Cadena, ReadsLinesOfAnyLength) {
     const std::string de15(15, 'a');
     const std::string de16 = "0123456789abcdef";
     const std::string de40 = std::string(15, 'x') + std::string(15, 'y') + std::string(10, 'z');
@@ -197,7 +197,7 @@ TEST(Cadena, LeerLineasDeCualquierLongitud) {
     }
 }
 
-TEST(Cadena, LeerHastaElFinDeLaEntrada) {
+TEST(Cadena, ReadsUpToTheEndOfInputThenGivesAnEmptyText) {
     std::istringstream is(std::string(20, 'q'));
     Cadena c;
     is >> c;
@@ -211,7 +211,7 @@ TEST(Cadena, LeerHastaElFinDeLaEntrada) {
     EXPECT_EQ(is.rdstate(), std::ios::eofbit | std::ios::failbit);
 }
 
-TEST(Cadena, LeerDescartaElEstadoPrevioDelFlujo) {
+TEST(Cadena, ReadingClearsTheStreamsEarlierState) {
     std::istringstream is("uno\ndos\n");
     is.setstate(std::ios::failbit);
     Cadena c;

@@ -7,7 +7,7 @@
 
 #include "Formato.h"
 #include "ListaUsuarios.h"
-#include "ayudas.h"
+#include "registros_prueba.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ private:
     std::string tzPrevia;
 };
 
-TEST_F(Formato, FechaEnHoraLocal) {
+TEST_F(Formato, DateIsInLocalTime) {
     const struct {
         const char* tz;
         time_t hora;
@@ -81,7 +81,7 @@ TEST_F(Formato, FechaEnHoraLocal) {
     }
 }
 
-TEST_F(Formato, FechaRespetaElRellenoDelFlujo) {
+TEST_F(Formato, DateIgnoresTheStreamsFillAndLeavesIt) {
     std::ostringstream os;
     os.fill('*');
     escribirFechaHora(os, 1236582303);
@@ -90,7 +90,7 @@ TEST_F(Formato, FechaRespetaElRellenoDelFlujo) {
     EXPECT_EQ(os.width(), 0);
 }
 
-TEST_F(Formato, Evento) {
+TEST_F(Formato, EventShowsItsHourTypeLabelAndJustification) {
     const struct {
         int32_t tipo;
         const char* justificacion;
@@ -103,12 +103,12 @@ TEST_F(Formato, Evento) {
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.tipo);
-        const Evento e = evento(1262304000, caso.tipo, caso.justificacion);
+        const Evento e = nuevoEvento(1262304000, caso.tipo, caso.justificacion);
         EXPECT_EQ(texto(e), caso.texto);
     }
 }
 
-TEST_F(Formato, PersonaConDniExtremos) {
+TEST_F(Formato, PersonWithExtremeDnis) {
     const struct {
         int32_t dni;
         const char* texto;
@@ -125,17 +125,13 @@ TEST_F(Formato, PersonaConDniExtremos) {
     }
 }
 
-TEST_F(Formato, UsuarioSinEventosOcultaLaPassword) {
+TEST_F(Formato, UserWithoutEventsHidesThePassword) {
     const struct {
         const char* password;
         bool administrador;
     } casos[] = {{"", true}, {nullptr, false}, {"una clave bastante larga", false}};
     for (const auto& caso : casos) {
-        Usuario u;
-        u.dni = 9;
-        u.nombre = "Ana";
-        u.password = caso.password;
-        u.administrador = caso.administrador;
+        const Usuario u = nuevoUsuario(9, "Ana", caso.password, caso.administrador);
         EXPECT_EQ(texto(u), std::string("DNI: 9\n"
                                         "Nombre completo: Ana\n"
                                         "Password: ********\n"
@@ -149,11 +145,11 @@ TEST_F(Formato, UsuarioSinEventosOcultaLaPassword) {
     }
 }
 
-TEST_F(Formato, UsuarioConDosEventos) {
+TEST_F(Formato, UserWithTwoEventsListsThemInOrder) {
     Usuario u;
     u.dni = 1;
-    u.eventos.agregar(evento(1262304000, 1, "a"));
-    u.eventos.agregar(evento(1236582303, 2, "b"));
+    u.eventos.agregar(nuevoEvento(1262304000, 1, "a"));
+    u.eventos.agregar(nuevoEvento(1236582303, 2, "b"));
     EXPECT_EQ(texto(u),
               "DNI: 1\n"
               "Nombre completo: \n"
@@ -172,20 +168,17 @@ TEST_F(Formato, UsuarioConDosEventos) {
               "\n");
 }
 
-TEST_F(Formato, ListaVaciaNoEscribeNada) {
+TEST_F(Formato, EmptyListWritesNothing) {
     Lista<Evento> eventos;
     Lista<Usuario> usuarios;
     EXPECT_EQ(texto(eventos), "");
     EXPECT_EQ(texto(usuarios), "");
 }
 
-TEST_F(Formato, RegistroCompleto) {
+TEST_F(Formato, WholeRegisterIsWrittenInWindows1252) {
     ListaUsuarios registro(12345678, "secreta");
-    Usuario empleado;
-    empleado.dni = 735;
-    empleado.nombre = "Empleado Uno";
-    empleado.password = "clave";
-    empleado.eventos.agregar(evento(1249286709, 1, "Turno de ma\xF1" "ana"));
+    Usuario empleado = nuevoUsuario(735, "Empleado Uno", "clave");
+    empleado.eventos.agregar(nuevoEvento(1249286709, 1, "Turno de ma\xF1" "ana"));
     registro.agregar(empleado);
 
     const std::string administrador =

@@ -4,18 +4,18 @@
 #include "Lista.h"
 #include "Persona.h"
 #include "Usuario.h"
-#include "ayudas.h"
+#include "registros_prueba.h"
 
 namespace {
 
-TEST(Evento, Construccion) {
+TEST(Evento, StartsAtHourZeroWithoutJustification) {
     const Evento e;
     EXPECT_EQ(e.hora, 0);
     EXPECT_EQ(e.justificacion.buffer, nullptr);
     EXPECT_EQ(e.justificacion.capacidad, 0);
 }
 
-TEST(Evento, EtiquetaDelTipo) {
+TEST(Evento, TypeLabelIsEmptyOutsideOneToFour) {
     const struct {
         int32_t tipo;
         const char* etiqueta;
@@ -35,7 +35,7 @@ TEST(Evento, EtiquetaDelTipo) {
     }
 }
 
-TEST(Usuario, Construccion) {
+TEST(Usuario, StartsEmptyNotAdministratorAndWithoutEvents) {
     const Usuario u;
     EXPECT_EQ(u.nombre.buffer, nullptr);
     EXPECT_EQ(u.password.buffer, nullptr);
@@ -46,7 +46,7 @@ TEST(Usuario, Construccion) {
     EXPECT_EQ(u.eventos.ultimo, nullptr);
 }
 
-TEST(Persona, CopiaProfunda) {
+TEST(Persona, CopyIsDeep) {
     Persona fuente;
     fuente.nombre = "Ana";
     fuente.dni = 7;
@@ -63,28 +63,28 @@ class ListaDeTres : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int32_t i = 0; i < 3; ++i) {
-            ASSERT_EQ(lista.agregar(evento(100 + i, i + 1, "j")), i);
+            ASSERT_EQ(lista.agregar(nuevoEvento(100 + i, i + 1, "j")), i);
         }
     }
 
     Lista<Evento> lista;
 };
 
-TEST(Lista, AgregarEnlazaEnLaCola) {
+TEST(Lista, AppendLinksAtTheTail) {
     Lista<Evento> lista;
-    EXPECT_EQ(lista.agregar(evento(1, 1, "")), 0);
+    EXPECT_EQ(lista.agregar(nuevoEvento(1, 1, "")), 0);
     ASSERT_NE(lista.primero, nullptr);
     EXPECT_EQ(lista.primero, lista.ultimo);
     EXPECT_EQ(lista.ultimo->siguiente, nullptr);
 
-    EXPECT_EQ(lista.agregar(evento(2, 2, "")), 1);
+    EXPECT_EQ(lista.agregar(nuevoEvento(2, 2, "")), 1);
     EXPECT_EQ(lista.cantidad, 2);
     EXPECT_EQ(lista.primero->siguiente, lista.ultimo);
     EXPECT_EQ(lista.ultimo->elemento.hora, 2);
     EXPECT_EQ(lista.ultimo->siguiente, nullptr);
 }
 
-TEST_F(ListaDeTres, ObtenerPorIndice) {
+TEST_F(ListaDeTres, NegativeIndexGivesTheFirstAndPastTheEndGivesNull) {
     const struct {
         int32_t indice;
         int32_t hora;  // 0: null expected
@@ -104,25 +104,25 @@ TEST_F(ListaDeTres, ObtenerPorIndice) {
     EXPECT_EQ(lista.obtener(1), &lista.primero->siguiente->elemento);
 }
 
-TEST(Lista, ObtenerEnListaVacia) {
+TEST(Lista, GetOnAnEmptyListGivesNull) {
     Lista<Evento> lista;
     for (int32_t i : {-1, 0, 1}) {
         EXPECT_EQ(lista.obtener(i), nullptr) << i;
     }
 }
 
-TEST_F(ListaDeTres, VaciarYVolverAAgregar) {
+TEST_F(ListaDeTres, EmptyingThenAppendingStartsAfresh) {
     lista.vaciar();
     EXPECT_EQ(lista.primero, nullptr);
     EXPECT_EQ(lista.ultimo, nullptr);
     EXPECT_EQ(lista.cantidad, 0);
     EXPECT_EQ(lista.obtener(0), nullptr);
 
-    EXPECT_EQ(lista.agregar(evento(9, 1, "")), 0);
+    EXPECT_EQ(lista.agregar(nuevoEvento(9, 1, "")), 0);
     EXPECT_EQ(lista.primero, lista.ultimo);
 }
 
-TEST_F(ListaDeTres, AsignarseASiMisma) {
+TEST_F(ListaDeTres, SelfAssignmentKeepsTheNodes) {
     Nodo<Evento>* const primero = lista.primero;
     Nodo<Evento>* const ultimo = lista.ultimo;
     Lista<Evento>& alias = lista;
@@ -133,10 +133,10 @@ TEST_F(ListaDeTres, AsignarseASiMisma) {
     EXPECT_EQ(lista.obtener(2)->hora, 102);
 }
 
-TEST_F(ListaDeTres, AsignarReemplazaElContenido) {
+TEST_F(ListaDeTres, AssignmentReplacesTheContent) {
     Lista<Evento> destino;
-    destino.agregar(evento(1, 1, "viejo"));
-    destino.agregar(evento(2, 1, "viejo"));
+    destino.agregar(nuevoEvento(1, 1, "viejo"));
+    destino.agregar(nuevoEvento(2, 1, "viejo"));
     destino = lista;
     ASSERT_EQ(destino.cantidad, 3);
     for (int32_t i = 0; i < 3; ++i) {
@@ -145,12 +145,8 @@ TEST_F(ListaDeTres, AsignarReemplazaElContenido) {
     EXPECT_EQ(destino.ultimo->siguiente, nullptr);
 }
 
-TEST_F(ListaDeTres, CopiaDeUsuarioEsIndependiente) {
-    Usuario fuente;
-    fuente.nombre = "Ana";
-    fuente.password = "clave";
-    fuente.dni = 5;
-    fuente.administrador = true;
+TEST_F(ListaDeTres, UserCopyIsIndependentOfTheOriginal) {
+    Usuario fuente = nuevoUsuario(5, "Ana", "clave", true);
     fuente.eventos = lista;
 
     Usuario copia(fuente);
@@ -169,7 +165,7 @@ TEST_F(ListaDeTres, CopiaDeUsuarioEsIndependiente) {
         EXPECT_STREQ(copiado->justificacion.getTexto(), "j");
     }
 
-    fuente.eventos.agregar(evento(200, 2, ""));
+    fuente.eventos.agregar(nuevoEvento(200, 2, ""));
     fuente.eventos.obtener(0)->justificacion = "cambiada";
     fuente.password = "otra";
     EXPECT_EQ(copia.eventos.cantidad, 3);

@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ListaUsuarios.h"
+#include "registros_prueba.h"
 
 namespace {
 
 constexpr int32_t kDniAdministrador = 1234;
 
-Usuario usuario(int32_t dni, const char* nombre) {
-    Usuario u;
-    u.dni = dni;
-    u.nombre = nombre;
-    u.password = "x";
-    return u;
-}
-
-TEST(ListaUsuarios, EmpiezaConLaCuentaDeAdministrador) {
+TEST(ListaUsuarios, StartsWithTheAdministratorAccount) {
     ListaUsuarios registro(kDniAdministrador, "secreta");
     ASSERT_EQ(registro.cantidad, 1);
     const Usuario* admin = registro.obtener(0);
@@ -30,11 +23,11 @@ TEST(ListaUsuarios, EmpiezaConLaCuentaDeAdministrador) {
     EXPECT_EQ(registro.buscarPorDNI(kDniAdministrador + 1), nullptr);
 }
 
-TEST(ListaUsuarios, GanaLaPrimeraCoincidencia) {
+TEST(ListaUsuarios, SearchFindsTheFirstUserWithTheDni) {
     ListaUsuarios registro(kDniAdministrador, "secreta");
-    registro.agregar(usuario(kDniAdministrador, "Impostor"));
-    registro.agregar(usuario(100, "Primero"));
-    registro.agregar(usuario(100, "Segundo"));
+    registro.agregar(nuevoUsuario(kDniAdministrador, "Impostor", "x"));
+    registro.agregar(nuevoUsuario(100, "Primero", "x"));
+    registro.agregar(nuevoUsuario(100, "Segundo", "x"));
 
     EXPECT_EQ(registro.buscarPorDNI(kDniAdministrador), registro.obtener(0));
     const Usuario* encontrado = registro.buscarPorDNI(100);
@@ -43,19 +36,16 @@ TEST(ListaUsuarios, GanaLaPrimeraCoincidencia) {
     EXPECT_STREQ(encontrado->nombre.getTexto(), "Primero");
 }
 
-TEST(ListaUsuarios, ElPunteroDeLaBusquedaSigueValido) {
+TEST(ListaUsuarios, PointerFromASearchStaysValidAsUsersAreAdded) {
     ListaUsuarios registro(kDniAdministrador, "secreta");
-    registro.agregar(usuario(-7, "Buscado"));
+    registro.agregar(nuevoUsuario(-7, "Buscado", "x"));
     Usuario* buscado = registro.buscarPorDNI(-7);
     ASSERT_NE(buscado, nullptr);
 
     for (int32_t dni = 1; dni <= 50; ++dni) {
-        registro.agregar(usuario(dni * 10, "Otro"));
+        registro.agregar(nuevoUsuario(dni * 10, "Otro", "x"));
     }
-    Evento e;
-    e.tipo = 1;
-    e.justificacion = "tarde";
-    EXPECT_EQ(buscado->eventos.agregar(e), 0);
+    EXPECT_EQ(buscado->eventos.agregar(nuevoEvento(0, 1, "tarde")), 0);
 
     EXPECT_EQ(registro.buscarPorDNI(-7), buscado);
     EXPECT_EQ(registro.obtener(1), buscado);

@@ -7,8 +7,8 @@
 #include "Evento.h"
 #include "Lista.h"
 #include "ListaUsuarios.h"
-#include "ayudas.h"
 #include "memoria_controlada.h"
+#include "registros_prueba.h"
 
 namespace {
 
@@ -20,46 +20,46 @@ protected:
     }
 };
 
-void esperarVacia(const Cadena& c) {
+void comprobarVacia(const Cadena& c) {
     EXPECT_EQ(c.buffer, nullptr);
     EXPECT_EQ(c.capacidad, 0);
 }
 
-TEST_F(Memoria, AsignarSinMemoriaDejaLaCadenaVacia) {
+TEST_F(Memoria, AssignmentWithoutMemoryLeavesTheStringEmpty) {
     Cadena c("abc");
     memoria::armar(1);
     c = "abcdef";
     memoria::desarmar();
-    esperarVacia(c);
+    comprobarVacia(c);
 }
 
-TEST_F(Memoria, CopiarSinMemoriaDaLaCadenaVacia) {
+TEST_F(Memoria, CopyWithoutMemoryIsEmptyAndLeavesTheSource) {
     const Cadena fuente("abc");
     memoria::armar(1);
     const Cadena copia(fuente);
     memoria::desarmar();
-    esperarVacia(copia);
+    comprobarVacia(copia);
     EXPECT_STREQ(fuente.getTexto(), "abc");
 }
 
-TEST_F(Memoria, AgregarSinMemoriaVaciaYNoAgrega) {
+TEST_F(Memoria, AppendWithoutMemoryEmptiesTheStringInsteadOfAppending) {
     Cadena c("abc");
     memoria::armar(1);
     c += "def";
     memoria::desarmar();
-    esperarVacia(c);
+    comprobarVacia(c);
 }
 
-TEST_F(Memoria, ReservarSinMemoriaDevuelveCero) {
+TEST_F(Memoria, ReserveWithoutMemoryReturnsZeroAndEmpties) {
     Cadena c("abc");
     memoria::armar(1);
     const int resultado = c.reservar(10);
     memoria::desarmar();
     EXPECT_EQ(resultado, 0);
-    esperarVacia(c);
+    comprobarVacia(c);
 }
 
-TEST_F(Memoria, ConcatenarSinCopiaDelPrimerOperando) {
+TEST_F(Memoria, ConcatenationWhoseFirstCopyFailsGivesTheSecondOperand) {
     const Cadena a("ab");
     const Cadena b("cd");
     memoria::armar(1);
@@ -69,7 +69,7 @@ TEST_F(Memoria, ConcatenarSinCopiaDelPrimerOperando) {
     EXPECT_EQ(suma.capacidad, 3);
 }
 
-TEST_F(Memoria, ReutilizarElBufferNoAsigna) {
+TEST_F(Memoria, ReusingTheBufferAllocatesNothing) {
     const struct {
         const char* nombre;
         void (*operacion)(Cadena&);
@@ -96,7 +96,7 @@ TEST_F(Memoria, ReutilizarElBufferNoAsigna) {
     }
 }
 
-TEST_F(Memoria, LeerAsignaUnaVezPorTrozoDeQuinceBytes) {
+TEST_F(Memoria, ReadingAllocatesOncePerChunkOfFifteenBytes) {
     const struct {
         std::size_t longitud;
         int asignaciones;
@@ -116,18 +116,18 @@ TEST_F(Memoria, LeerAsignaUnaVezPorTrozoDeQuinceBytes) {
 class MemoriaLista : public Memoria {
 protected:
     void SetUp() override {
-        lista.agregar(evento(1, 1, "uno"));
-        lista.agregar(evento(2, 1, "dos"));
-        lista.agregar(evento(3, 1, "tres"));
+        lista.agregar(nuevoEvento(1, 1, "uno"));
+        lista.agregar(nuevoEvento(2, 1, "dos"));
+        lista.agregar(nuevoEvento(3, 1, "tres"));
     }
 
     Lista<Evento> lista;
 };
 
-TEST_F(MemoriaLista, AgregarSinNodoDejaLaListaIgual) {
+TEST_F(MemoriaLista, AppendWithoutANodeLeavesTheListAsItWas) {
     Nodo<Evento>* const primero = lista.primero;
     Nodo<Evento>* const ultimo = lista.ultimo;
-    const Evento cuarto = evento(4, 1, "cuatro");
+    const Evento cuarto = nuevoEvento(4, 1, "cuatro");
     memoria::armar(1);
     const int indice = lista.agregar(cuarto);
     memoria::desarmar();
@@ -141,7 +141,7 @@ TEST_F(MemoriaLista, AgregarSinNodoDejaLaListaIgual) {
 }
 
 // Each element costs two allocations: its node, then its text.
-TEST_F(MemoriaLista, CopiaConFalloPierdeSoloLoQueFallo) {
+TEST_F(MemoriaLista, CopyLosesOnlyTheElementOrTextWhoseAllocationFailed) {
     const struct {
         int falla;
         int32_t cantidad;
@@ -173,7 +173,7 @@ TEST_F(MemoriaLista, CopiaConFalloPierdeSoloLoQueFallo) {
     }
 }
 
-TEST_F(Memoria, RegistroSinMemoriaEmpiezaVacio) {
+TEST_F(Memoria, RegisterWithoutMemoryStartsWithNoUsers) {
     memoria::fallarTodas();
     ListaUsuarios registro(1, "clave");
     memoria::desarmar();
