@@ -1,7 +1,6 @@
 #include <wx/filedlg.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
-#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
@@ -105,23 +104,14 @@ void dialogoGuardar(Dialogos& dialogos, std::function<void(wxFileDialog*)> guion
     dialogos.ventana<wxFileDialog>(guion);
 }
 
-// Puts the pointer over the save-file dialog, which gets the keys then.
-void apuntar(wxFileDialog* d)
+void comprobarExito(const Mensaje& m)
 {
-    wxUIActionSimulator simulador;
-    wxRect r = d->GetScreenRect();
-    simulador.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
-    esperar(300);
+    comprobarMensaje(m, wxT("Archivo guardado satisfactoriamente"), CAJA_INFORMACION);
 }
 
-void esExito(const Mensaje& m)
+void comprobarError(const Mensaje& m, const wxString& texto)
 {
-    esMensaje(m, wxT("Archivo guardado satisfactoriamente"), CAJA_INFORMACION);
-}
-
-void esError(const Mensaje& m, const wxString& texto)
-{
-    esMensaje(m, texto, CAJA_ERROR);
+    comprobarMensaje(m, texto, CAJA_ERROR);
 }
 
 class Exportar : public ConAdministracion
@@ -163,11 +153,11 @@ protected:
     fs::path montaje;
 };
 
-TEST_F(Exportar, TwoUsersAreWrittenByteForByte)
+TEST_F(Exportar, AdministratorAndAUserWithOneArrivalAreWrittenByteForByte)
 {
     agregarEmpleado();
     fs::path ruta = dir / "registro.txt";
-    esExito(exportarOpcion1(ruta.string()));
+    comprobarExito(exportarOpcion1(ruta.string()));
 
     std::string archivo = leerArchivo(ruta);
     EXPECT_EQ(bloqueAdministrador.size(), 149u);
@@ -200,7 +190,7 @@ TEST_F(Exportar, Option1AsksWithItsOwnTextAndItsDefaultWritesInTheWorkingDirecto
     EXPECT_EQ(estilo & (wxOK | wxCANCEL), wxOK | wxCANCEL);
     EXPECT_EQ(estilo & wxCENTRE, 0);
     ASSERT_EQ(dialogos.mensajes.size(), 1u);
-    esExito(dialogos.mensajes[0]);
+    comprobarExito(dialogos.mensajes[0]);
     EXPECT_EQ(leerArchivo(dir / "Asistencia.txt"), bloqueAdministrador);
 }
 
@@ -210,9 +200,9 @@ TEST_F(Exportar, LineBreakInAJustificationBecomesCrLfAndRepeatsGiveTheSameFile)
     fs::path ruta = dir / "dos.txt";
     // An existing, longer file is replaced without a question.
     escribir(ruta, std::string(4000, 'x'));
-    esExito(exportarOpcion1(ruta.string()));
+    comprobarExito(exportarOpcion1(ruta.string()));
     std::string primera = leerArchivo(ruta);
-    esExito(exportarOpcion1(ruta.string()));
+    comprobarExito(exportarOpcion1(ruta.string()));
     std::string segunda = leerArchivo(ruta);
 
     EXPECT_NE(primera.find("Justificaci\xF3n: primera\r\nsegunda\r\n\r\n\r\n"), std::string::npos)
@@ -242,7 +232,7 @@ TEST_F(Exportar, ALineLongerThanAnyBufferIsWrittenWhole)
     agregarEmpleado(larga.c_str());
     agregarEmpleado();
     fs::path ruta = dir / "largo.txt";
-    esExito(exportarOpcion1(ruta.string()));
+    comprobarExito(exportarOpcion1(ruta.string()));
 
     std::string bloqueLargo = bloqueEmpleado;
     const std::string corta = "Turno de ma\xF1" "ana\r\n";
@@ -357,7 +347,7 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              }
              montaje = punto;
              fs::path ruta = punto / "registro.txt";
-             esExito(exportarOpcion1(ruta.string()));
+             comprobarExito(exportarOpcion1(ruta.string()));
              anterior = leerArchivo(ruta);
              EXPECT_EQ(anterior, texto);
              ventana->listaUsuarios = &grande;
@@ -413,7 +403,7 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
                       .count();
         RecordProperty(std::string("ms ") + d.caso, static_cast<int>(ms));
 
-        esMensaje(m, d.mensaje, d.mensaje == bien ? CAJA_INFORMACION : CAJA_ERROR);
+        comprobarMensaje(m, d.mensaje, d.mensaje == bien ? CAJA_INFORMACION : CAJA_ERROR);
         EXPECT_LT(ms, 1000);
         EXPECT_EQ(entradas(carpeta), esperadas);
         if (d.comprobar)
@@ -435,7 +425,8 @@ TEST_F(Exportar, ReadOnlyFileKeepsItsContent)
         if (std::system(orden.c_str()) != 0)
             GTEST_SKIP() << "running as root and this file system has no immutable attribute";
     }
-    esError(exportarOpcion1(ruta.string()), wxT("Error al intentar abrir el archivo especificado"));
+    comprobarError(exportarOpcion1(ruta.string()),
+                   wxT("Error al intentar abrir el archivo especificado"));
     if (geteuid() == 0) {
         std::string orden = "chattr -i '" + ruta.string() + "'";
         EXPECT_EQ(std::system(orden.c_str()), 0);
@@ -455,9 +446,12 @@ TEST_F(Exportar, CancellingEitherDialogTouchesNothingAndShowsNothing)
     bool visto = false;
     dialogoGuardar(dialogos, [&](wxFileDialog* d) {
         visto = true;
-        apuntar(d);
+        // The dialog gets the keys once the pointer is over it.
+        apuntarA(d);
+        esperar(300);
         tecla(WXK_ESCAPE);
-        if (!esperarHasta([d] { return !d->IsShown(); }, 3000))
+        if (!esperarHasta("Escape to close the save-file dialog", [d] { return !d->IsShown(); },
+                          3000))
             d->EndModal(wxID_CANCEL);
     });
     pulsar(ventana->WxButton6);
@@ -490,11 +484,13 @@ TEST_F(Exportar, Option2WritesThePathChosenInTheSaveDialog)
         cambiaDir = d->HasFdFlag(wxFD_CHANGE_DIR);
 
         // The name field has the focus: replace its text with a full path.
-        apuntar(d);
+        apuntarA(d);
+        esperar(300);
         tecla('A', wxMOD_CONTROL);
         teclear(wxString::FromUTF8(ruta.string().c_str()));
         tecla(WXK_RETURN);
-        if (!esperarHasta([d] { return !d->IsShown(); }, 5000)) {
+        if (!esperarHasta("the save-file dialog to accept the typed path",
+                          [d] { return !d->IsShown(); }, 5000)) {
             ADD_FAILURE() << "the save-file dialog did not accept the typed path";
             d->EndModal(wxID_CANCEL);
         }
@@ -510,7 +506,7 @@ TEST_F(Exportar, Option2WritesThePathChosenInTheSaveDialog)
     EXPECT_TRUE(sobrescribir);
     EXPECT_FALSE(cambiaDir);
     ASSERT_EQ(dialogos.mensajes.size(), 1u);
-    esExito(dialogos.mensajes[0]);
+    comprobarExito(dialogos.mensajes[0]);
     EXPECT_EQ(leerArchivo(ruta), bloqueAdministrador + bloqueEmpleado);
     EXPECT_EQ(fs::current_path(), trabajo);
     EXPECT_TRUE(fs::is_empty(trabajo));

@@ -12,7 +12,7 @@
 
 namespace {
 
-void esLaPregunta(const Mensaje& m)
+void comprobarPregunta(const Mensaje& m)
 {
     EXPECT_EQ(m.texto, wxT("\u00BFEst\u00E1 seguro de que desea cerrar la aplicaci\u00F3n?"));
     EXPECT_EQ(m.titulo, wxT("Sistema de Tavrelo"));
@@ -33,11 +33,12 @@ protected:
         ConIngreso::ingresar(dni, password);
     }
 
-    void ingresoAbiertoVacioConFoco()
+    // The sign-in window open again, empty, with the focus in the DNI field.
+    void comprobarVueltaAlIngreso()
     {
         EXPECT_TRUE(ingreso->IsShownOnScreen());
         EXPECT_FALSE(wxPendingDelete.Member(ingreso));
-        camposVaciosConFoco();
+        comprobarCamposVaciosConFoco();
     }
 };
 
@@ -50,13 +51,13 @@ TEST_F(Administracion, BuiltInAdministratorSeesTitleLabelAndRegister)
         EXPECT_EQ(d->GetRect(), wxGetClientDisplayRect());
         EXPECT_EQ(d->GetDefaultItem(), nullptr);
         EXPECT_EQ(d->WxButton4->GetLabel(), wxT("Cerrar la aplicaci\u00F3n"));
-        todosEnTahoma20(d);
-        textosCaben(d);
+        comprobarTahoma20(d);
+        comprobarTextosCaben(d);
         pulsar(d->WxButton5);
-        debeTerminar(d, "Volver a la pantalla principal");
+        comprobarQueTermina(d, "Volver a la pantalla principal");
     });
     EXPECT_TRUE(dialogos.mensajes.empty());
-    ingresoAbiertoVacioConFoco();
+    comprobarVueltaAlIngreso();
 }
 
 // "Volver" and a close request both go back to the sign-in window without a
@@ -80,10 +81,10 @@ TEST_F(Administracion, VolverAndCloseRequestGoBackKeepingTheRegister)
         ingresar(dniAdministrador(), passwordAdministrador(), [&](wxAdministracionDlg* d) {
             d->listaUsuarios->agregar(nuevoUsuario(caso.dni, caso.nombre, "jefe", true));
             caso.terminar(d);
-            debeTerminar(d, caso.como);
+            comprobarQueTermina(d, caso.como);
         });
         EXPECT_TRUE(dialogos.mensajes.empty());
-        ingresoAbiertoVacioConFoco();
+        comprobarVueltaAlIngreso();
 
         // Not shown: should the sign-in fail, its message box returns at once.
         wxString etiqueta;
@@ -101,7 +102,7 @@ TEST_F(Administracion, CerrarAsksUntilYesThenTheSignInWindowGoes)
             dialogos.mensaje(wxID_NO);
             pulsar(d->WxButton4);
             ASSERT_EQ(dialogos.mensajes.size(), static_cast<size_t>(vez));
-            esLaPregunta(dialogos.mensajes.back());
+            comprobarPregunta(dialogos.mensajes.back());
             esperar(50);
             EXPECT_TRUE(d->IsModal()) << "No ended the window";
             if (!d->IsModal())
@@ -110,10 +111,10 @@ TEST_F(Administracion, CerrarAsksUntilYesThenTheSignInWindowGoes)
         EXPECT_EQ(d->WxUsername->GetLabel(), wxT("Usuario: \"Administrador\""));
         dialogos.mensaje(wxID_YES);
         pulsar(d->WxButton4);
-        debeTerminar(d, "Yes");
+        comprobarQueTermina(d, "Yes");
     });
     ASSERT_EQ(dialogos.mensajes.size(), 3u);
-    esLaPregunta(dialogos.mensajes.back());
+    comprobarPregunta(dialogos.mensajes.back());
     EXPECT_TRUE(wxPendingDelete.Member(ingreso));
     EXPECT_FALSE(ingreso->IsShown());
 }
@@ -124,14 +125,14 @@ TEST_F(Administracion, ShowModalGivesSixteenZeroOrFour)
     probarFinales<wxAdministracionDlg>(
         dialogos,
         {
-            {"Volver", [](wxAdministracionDlg* d) { pulsar(d->WxButton5); }, 16},
-            {"close request", [](wxAdministracionDlg* d) { pedirCierre(d); }, 0},
+            {"Volver", [](wxAdministracionDlg* d) { pulsar(d->WxButton5); }, RESULTADO_CANCELADO},
+            {"close request", [](wxAdministracionDlg* d) { pedirCierre(d); }, RESULTADO_CERRADO},
             {"Cerrar, Yes",
              [&cajas](wxAdministracionDlg* d) {
                  cajas.mensaje(wxID_YES);
                  pulsar(d->WxButton4);
              },
-             4},
+             RESULTADO_ACEPTADO},
         },
         [this] {
             auto* v = new wxAdministracionDlg(ingreso, 1,
@@ -146,11 +147,12 @@ TEST_F(Administracion, ShowModalGivesSixteenZeroOrFour)
 TEST_F(Administracion, EscapeOnAnyButtonChangesNothing)
 {
     ingresar(dniAdministrador(), passwordAdministrador(), [](wxAdministracionDlg* d) {
-        if (!escapeNoTermina(d, {d->WxButton1, d->WxButton2, d->WxButton7, d->WxButton3,
-                                 d->WxButton6, d->WxButton4, d->WxButton5}))
+        if (!comprobarEscapeNoTermina(d, {d->WxButton1, d->WxButton2, d->WxButton7,
+                                          d->WxButton3, d->WxButton6, d->WxButton4,
+                                          d->WxButton5}))
             return;
         pulsar(d->WxButton5);
-        debeTerminar(d, "Volver");
+        comprobarQueTermina(d, "Volver");
     });
     EXPECT_TRUE(dialogos.mensajes.empty());
     EXPECT_EQ(ingreso->listaUsuarios.cantidad, 1);

@@ -15,9 +15,9 @@
 
 namespace {
 
-void esConfirmacion(const Mensaje& m)
+void comprobarConfirmacion(const Mensaje& m)
 {
-    esMensaje(m, wxT("Persona agregada satisfactoriamente"), CAJA_INFORMACION);
+    comprobarMensaje(m, wxT("Persona agregada satisfactoriamente"), CAJA_INFORMACION);
 }
 
 // An administration window of its own over a register of its own.
@@ -46,7 +46,7 @@ TEST_F(Alta, AcceptedUserIsAppendedAsItsBytesAndConfirmed)
     EXPECT_FALSE(u->administrador);
     EXPECT_EQ(u->eventos.cantidad, 0);
     ASSERT_EQ(dialogos.mensajes.size(), 1u);
-    esConfirmacion(dialogos.mensajes[0]);
+    comprobarConfirmacion(dialogos.mensajes[0]);
     EXPECT_TRUE(ventana->IsShown());
 }
 
@@ -72,7 +72,8 @@ TEST_F(Alta, EmptyFieldsAreRefusedOnceEachAndTheWindowKeepsWhatWasTyped)
             dialogos.mensaje(wxID_OK);
             pulsar(d->WxAceptar);
             ASSERT_EQ(dialogos.mensajes.size(), antes + 1);
-            esMensaje(dialogos.mensajes.back(), wxT("Debe completar todos los campos"), CAJA_ERROR);
+            comprobarMensaje(dialogos.mensajes.back(), wxT("Debe completar todos los campos"),
+                             CAJA_ERROR);
             EXPECT_TRUE(d->IsModal());
             EXPECT_TRUE(d->IsShown());
             EXPECT_EQ(d->WxDNI->GetValue(), c.dni);
@@ -134,8 +135,9 @@ TEST_F(Alta, CharactersOutsideTheCodePageAreRefusedAndTheWindowStaysOpen)
             dialogos.mensaje(wxID_OK);
             pulsar(d->WxAceptar);
             ASSERT_EQ(dialogos.mensajes.size(), antes + 1);
-            esMensaje(dialogos.mensajes.back(),
-                      wxT("El nombre o el password contiene caracteres no admitidos"), CAJA_ERROR);
+            comprobarMensaje(dialogos.mensajes.back(),
+                             wxT("El nombre o el password contiene caracteres no admitidos"),
+                             CAJA_ERROR);
             EXPECT_TRUE(d->IsModal());
             EXPECT_EQ(d->WxNombre->GetValue(), c.nombre);
             EXPECT_EQ(d->WxPassword->GetValue(), c.password);
@@ -172,9 +174,9 @@ TEST_F(Alta, ModalResultsAreFourSixteenAndZero)
                  completar(d, wxT("5"), wxT("Ana"), wxT("x"));
                  pulsar(d->WxAceptar);
              },
-             4},
-            {"Cancelar", [](wxAltaUsuarioDlg* d) { pulsar(d->WxCancelar); }, 16},
-            {"close request", [](wxAltaUsuarioDlg* d) { pedirCierre(d); }, 0},
+             RESULTADO_ACEPTADO},
+            {"Cancelar", [](wxAltaUsuarioDlg* d) { pulsar(d->WxCancelar); }, RESULTADO_CANCELADO},
+            {"close request", [](wxAltaUsuarioDlg* d) { pedirCierre(d); }, RESULTADO_CERRADO},
         },
         [this] {
             return new wxAltaUsuarioDlg(ventana, 1, wxT("Alta de usuario"), wxDefaultPosition,
@@ -209,7 +211,7 @@ TEST_F(Alta, WindowIsCentredResizableNotMaximisedAndNoSmallerThanItsFit)
         EXPECT_TRUE(d->HasFlag(wxRESIZE_BORDER));
         EXPECT_TRUE(d->HasFlag(wxCLOSE_BOX));
         EXPECT_EQ(d->GetDefaultItem(), d->WxAceptar);
-        textosCaben(d);
+        comprobarTextosCaben(d);
 
         wxSize ajustado = d->GetSize();
         EXPECT_EQ(d->GetMinSize(), ajustado);
@@ -225,7 +227,8 @@ TEST_F(Alta, WindowIsCentredResizableNotMaximisedAndNoSmallerThanItsFit)
         EXPECT_GE(d->GetSize().x, ajustado.x);
         EXPECT_GE(d->GetSize().y, ajustado.y);
         d->SetSize(ajustado.x + 80, ajustado.y + 60);
-        esperarHasta([&] { return d->GetSize().x == ajustado.x + 80; }, 1000);
+        esperarHasta("the window to take its new size",
+                     [&] { return d->GetSize().x == ajustado.x + 80; }, 1000);
         EXPECT_EQ(d->GetSize(), wxSize(ajustado.x + 80, ajustado.y + 60));
         pulsar(d->WxCancelar);
     });
@@ -244,7 +247,7 @@ TEST_F(Alta, EnterInEachFieldPressesAceptar)
             enfocar(enfocado);
             teclear(wxT("7"));
             tecla(WXK_RETURN);
-            if (!esperarHasta([d] { return !d->IsShown(); }, 2000)) {
+            if (!esperarHasta("Enter to close the window", [d] { return !d->IsShown(); }, 2000)) {
                 ADD_FAILURE() << "Enter did not press Aceptar in " << enfocado->GetName();
                 pulsar(d->WxCancelar);
             }
@@ -270,7 +273,7 @@ protected:
             pulsar(d->WxButton1);
             pulsar(d->WxButton5);
         });
-        esperarAlta(dialogos, dni, nombre, password, admin);
+        prepararAlta(dialogos, dni, nombre, password, admin);
         ingresar(dniAdministrador(), passwordAdministrador());
     }
 };
@@ -294,7 +297,7 @@ TEST_F(AltaDesdeIngreso, DuplicateDniIsAppendedButSignInFindsTheEarlierUser)
     registrarComoAdministrador(wxT("735"), wxT("Dos"), wxT("b"), false);
     ASSERT_EQ(ingreso->listaUsuarios.cantidad, 3);
     EXPECT_STREQ(ingreso->listaUsuarios.obtener(2)->nombre.getTexto(), "Dos");
-    esConfirmacion(dialogos.mensajes[1]);
+    comprobarConfirmacion(dialogos.mensajes[1]);
 
     dialogos.mensaje(wxID_OK);
     ingresar(wxT("735"), wxT("b"));

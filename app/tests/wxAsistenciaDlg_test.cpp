@@ -49,8 +49,8 @@ TEST_F(Asistencia, OpensMaximisedWithFocusOnTheChoiceShowingIngreso)
         EXPECT_EQ(d->WxChoice1->GetString(3), wxT("Vuelta de almorzar"));
         EXPECT_EQ(d->WxMemo1->GetValue(), wxString());
         EXPECT_EQ(d->GetDefaultItem(), d->WxAceptar);
-        todosEnTahoma20(d);
-        textosCaben(d);
+        comprobarTahoma20(d);
+        comprobarTextosCaben(d);
 
         // The toolkit reports no focus for a choice it has not been told to
         // focus since, so ask the keyboard: Down moves a focused choice on,
@@ -89,12 +89,12 @@ TEST_F(Asistencia, AcceptAppendsTheChosenTypeAndTypedJustification)
                 teclear(caso.texto);
             }
             pulsar(d->WxAceptar);
-            debeTerminar(d, "Aceptar");
+            comprobarQueTermina(d, "Aceptar");
         });
         ASSERT_EQ(usuario->eventos.cantidad, antes + 1);
         EXPECT_EQ(ultimo()->tipo, caso.tipo);
         EXPECT_STREQ(ultimo()->justificacion.getTexto(), caso.texto);
-        camposVaciosConFoco();
+        comprobarCamposVaciosConFoco();
     }
     EXPECT_TRUE(dialogos.mensajes.empty());
 }
@@ -115,7 +115,7 @@ TEST_F(Asistencia, JustificationIsStoredAsWindows1252)
         ingresar([&](wxAsistenciaDlg* d) {
             d->WxMemo1->SetValue(caso.memo);
             pulsar(d->WxAceptar);
-            debeTerminar(d, "Aceptar");
+            comprobarQueTermina(d, "Aceptar");
         });
         ASSERT_GT(usuario->eventos.cantidad, 0);
         EXPECT_STREQ(ultimo()->justificacion.getTexto(), caso.guardada);
@@ -139,11 +139,11 @@ TEST_F(Asistencia, CancelAndCloseRequestRecordNothing)
             d->WxChoice1->SetSelection(2);
             d->WxMemo1->SetValue(wxT("no vale"));
             caso.terminar(d);
-            debeTerminar(d, caso.como);
+            comprobarQueTermina(d, caso.como);
         });
         EXPECT_EQ(usuario->eventos.cantidad, 0);
         EXPECT_TRUE(ingreso->IsShownOnScreen());
-        camposVaciosConFoco();
+        comprobarCamposVaciosConFoco();
     }
 }
 
@@ -152,9 +152,9 @@ TEST_F(Asistencia, ShowModalGivesFourSixteenOrZero)
     probarFinales<wxAsistenciaDlg>(
         dialogos,
         {
-            {"Aceptar", [](wxAsistenciaDlg* d) { pulsar(d->WxAceptar); }, 4},
-            {"Cancelar", [](wxAsistenciaDlg* d) { pulsar(d->WxCancelar); }, 16},
-            {"close request", [](wxAsistenciaDlg* d) { pedirCierre(d); }, 0},
+            {"Aceptar", [](wxAsistenciaDlg* d) { pulsar(d->WxAceptar); }, RESULTADO_ACEPTADO},
+            {"Cancelar", [](wxAsistenciaDlg* d) { pulsar(d->WxCancelar); }, RESULTADO_CANCELADO},
+            {"close request", [](wxAsistenciaDlg* d) { pedirCierre(d); }, RESULTADO_CERRADO},
         },
         [this] {
             return new wxAsistenciaDlg(ingreso, 1, wxT("Asistencia"), wxDefaultPosition,
@@ -174,7 +174,7 @@ TEST_F(Asistencia, StampIsTakenWhenTheWindowIsBuilt)
         esperar(2100);
         EXPECT_EQ(d->evento.hora, alAbrir);
         pulsar(d->WxAceptar);
-        debeTerminar(d, "Aceptar");
+        comprobarQueTermina(d, "Aceptar");
     });
     EXPECT_GE(alAbrir, antes);
     EXPECT_LE(alAbrir, abierta);
@@ -203,12 +203,12 @@ TEST_F(Asistencia, EnterInTheMemoAcceptsWithoutALineBreak)
             enfocar(d->WxMemo1);
             teclear(wxT("tarde"));
             tecla(WXK_RETURN, caso.modificadores);
-            debeTerminar(d, caso.tecla);
+            comprobarQueTermina(d, caso.tecla);
         });
         ASSERT_EQ(usuario->eventos.cantidad, antes + 1);
         EXPECT_EQ(ultimo()->tipo, 2);
         EXPECT_STREQ(ultimo()->justificacion.getTexto(), "tarde");
-        camposVaciosConFoco();
+        comprobarCamposVaciosConFoco();
     }
 }
 
@@ -232,10 +232,11 @@ TEST_F(Asistencia, PastedLineBreaksAreStoredAsOneLf)
         ingresar([&](wxAsistenciaDlg* d) {
             enfocar(d->WxMemo1);
             tecla('v', wxMOD_CONTROL);
-            EXPECT_TRUE(esperarHasta([d] { return !d->WxMemo1->IsEmpty(); }))
+            EXPECT_TRUE(esperarHasta("the pasted text in the memo",
+                                     [d] { return !d->WxMemo1->IsEmpty(); }))
                 << "nothing was pasted";
             pulsar(d->WxAceptar);
-            debeTerminar(d, "Aceptar");
+            comprobarQueTermina(d, "Aceptar");
         });
         ASSERT_GT(usuario->eventos.cantidad, 0);
         EXPECT_STREQ(ultimo()->justificacion.getTexto(), caso.guardada);
@@ -249,7 +250,7 @@ TEST_F(Asistencia, TwoSignInsLeaveTwoEventsInOrder)
         ingresar([seleccion](wxAsistenciaDlg* d) {
             d->WxChoice1->SetSelection(seleccion);
             pulsar(d->WxAceptar);
-            debeTerminar(d, "Aceptar");
+            comprobarQueTermina(d, "Aceptar");
         });
     }
     ASSERT_EQ(usuario->eventos.cantidad, 2);
@@ -271,7 +272,7 @@ TEST_F(Asistencia, EscapeInAnyControlChangesNothing)
 {
     ingresar([](wxAsistenciaDlg* d) {
         d->WxMemo1->SetValue(wxT("texto"));
-        if (!escapeNoTermina(d, {d->WxChoice1, d->WxMemo1, d->WxAceptar, d->WxCancelar}))
+        if (!comprobarEscapeNoTermina(d, {d->WxChoice1, d->WxMemo1, d->WxAceptar, d->WxCancelar}))
             return;
         EXPECT_EQ(d->WxMemo1->GetValue(), wxT("texto"));
         EXPECT_EQ(d->WxChoice1->GetSelection(), 0);

@@ -125,7 +125,7 @@ TEST_F(ListaDeUsuarios, UsersListShowsEveryUserWithMaskedPasswords)
         EXPECT_TRUE(d->WxListCtrl2->HasFlag(wxLC_SINGLE_SEL));
         EXPECT_EQ(d->GetTitle(), wxT("Lista de usuarios"));
         EXPECT_EQ(d->GetSize(), wxGetClientDisplayRect().GetSize());
-        textosCaben(d);
+        comprobarTextosCaben(d);
     });
     EXPECT_EQ(registro.cantidad, 3);
     EXPECT_TRUE(dialogos.mensajes.empty());
@@ -218,8 +218,8 @@ TEST_F(ListaDeUsuarios, CerrarAndTheCloseRequestEndWithZeroAndTheNextOpeningStar
     probarFinales<wxListaUsuariosDlg>(
         dialogos,
         {
-            {"Cerrar", [](wxListaUsuariosDlg* d) { pulsar(d->WxButton1); }, 0},
-            {"close request", [](wxListaUsuariosDlg* d) { pedirCierre(d); }, 0},
+            {"Cerrar", [](wxListaUsuariosDlg* d) { pulsar(d->WxButton1); }, RESULTADO_CERRADO},
+            {"close request", [](wxListaUsuariosDlg* d) { pedirCierre(d); }, RESULTADO_CERRADO},
         },
         [this] {
             auto* d = new wxListaUsuariosDlg(ventana, 1, wxT("Lista de usuarios"),
@@ -249,7 +249,7 @@ TEST_F(ListaDeUsuarios, WithoutARegisterBothListsAreEmpty)
         EXPECT_EQ(v->WxListCtrl2->GetItemCount(), 0);
         pulsar(v->WxButton1);
     });
-    EXPECT_EQ(d.ShowModal(), 0);
+    EXPECT_EQ(d.ShowModal(), RESULTADO_CERRADO);
 }
 
 } // namespace

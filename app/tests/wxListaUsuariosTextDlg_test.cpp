@@ -70,7 +70,8 @@ protected:
 TEST_F(ListaTexto, MemoIsTheExportFileWithLineFeeds)
 {
     agregarConEventos();
-    fs::path ruta = fs::path("/tmp") / ("tavrelo-lista-" + std::to_string(getpid()) + ".txt");
+    fs::path ruta =
+        fs::temp_directory_path() / ("tavrelo-lista-" + std::to_string(getpid()) + ".txt");
     exportarOpcion1(ruta.string());
     std::string archivo = leerArchivo(ruta);
     fs::remove(ruta);
@@ -145,8 +146,8 @@ TEST_F(ListaTexto, CerrarAndTheCloseRequestBothEndWithZero)
     probarFinales<wxListaUsuariosTextDlg>(
         dialogos,
         {
-            {"Cerrar", [](wxListaUsuariosTextDlg* t) { pulsar(t->WxButton1); }, 0},
-            {"close request", [](wxListaUsuariosTextDlg* t) { pedirCierre(t); }, 0},
+            {"Cerrar", [](wxListaUsuariosTextDlg* t) { pulsar(t->WxButton1); }, RESULTADO_CERRADO},
+            {"close request", [](wxListaUsuariosTextDlg* t) { pedirCierre(t); }, RESULTADO_CERRADO},
         },
         [this] {
             auto* t = new wxListaUsuariosTextDlg(ventana, 1, wxT("Lista de usuarios"),
@@ -161,7 +162,7 @@ TEST_F(ListaTexto, CerrarAndTheCloseRequestBothEndWithZero)
             EXPECT_TRUE(d->WxMemo1->IsMultiLine());
             EXPECT_FALSE(d->WxMemo1->IsEditable());
             EXPECT_EQ(d->GetDefaultItem(), nullptr);
-            textosCaben(d);
+            comprobarTextosCaben(d);
         },
         [](wxListaUsuariosTextDlg* t) { EXPECT_FALSE(t->IsShown()); });
     EXPECT_TRUE(ventana->IsShown());

@@ -47,9 +47,9 @@ TEST_F(Ingreso, UnknownDniIsReportedAndFieldsAreEmptied)
     pulsar(ingreso->WxButton1);
 
     ASSERT_EQ(dialogos.mensajes.size(), 1u);
-    esMensaje(dialogos.mensajes[0], wxT("DNI desconocido"), AVISO, AVISO);
+    comprobarMensaje(dialogos.mensajes[0], wxT("DNI desconocido"), AVISO, AVISO);
     EXPECT_EQ(ingreso->listaUsuarios.cantidad, 1);
-    camposVaciosConFoco();
+    comprobarCamposVaciosConFoco();
 }
 
 TEST_F(Ingreso, OrdinaryUserReachesAttendanceWindowWithNameLabel)
@@ -57,7 +57,7 @@ TEST_F(Ingreso, OrdinaryUserReachesAttendanceWindowWithNameLabel)
     agregar(735, "Mu\xF1oz", "clave");
     EXPECT_EQ(etiquetaTrasIngresar(wxT("735"), wxT("clave"), &wxAsistenciaDlg::WxCancelar),
               wxT("Usuario: \"Mu\u00F1oz\""));
-    camposVaciosConFoco();
+    comprobarCamposVaciosConFoco();
 }
 
 TEST_F(Ingreso, EnterInPasswordFieldPressesIngresar)
@@ -73,8 +73,9 @@ TEST_F(Ingreso, EnterInPasswordFieldPressesIngresar)
         pulsar(d->WxButton5);
     });
     tecla(WXK_RETURN);
-    EXPECT_TRUE(esperarHasta([&] { return abierta && wxWindow::FindFocus() == ingreso->WxDNI; }));
-    camposVaciosConFoco();
+    // The focus back in the DNI field is checked below.
+    EXPECT_TRUE(esperarHasta("the administration window to open", [&] { return abierta; }));
+    comprobarCamposVaciosConFoco();
 }
 
 TEST_F(Ingreso, StartsWithOnlyTheBuiltInAdministratorAndFillsTheScreen)
@@ -97,8 +98,8 @@ TEST_F(Ingreso, StartsWithOnlyTheBuiltInAdministratorAndFillsTheScreen)
     EXPECT_TRUE(ingreso->WxPass->HasFlag(wxTE_PASSWORD));
     EXPECT_EQ(ingreso->WxStaticText2->GetLabel(), wxT("Contrase\u00F1a"));
 
-    todosEnTahoma20(ingreso);
-    textosCaben(ingreso);
+    comprobarTahoma20(ingreso);
+    comprobarTextosCaben(ingreso);
 }
 
 TEST_F(Ingreso, TabGoesFromDniToPasswordToIngresarAndBack)
@@ -107,22 +108,7 @@ TEST_F(Ingreso, TabGoesFromDniToPasswordToIngresarAndBack)
     wxWindow* orden[] = {ingreso->WxPass, ingreso->WxButton1, ingreso->WxDNI};
     for (wxWindow* siguiente : orden) {
         tecla(WXK_TAB);
-        EXPECT_TRUE(esperarHasta([siguiente] { return wxWindow::FindFocus() == siguiente; }))
-            << "Tab did not reach " << siguiente->GetName();
-    }
-}
-
-// The simulator sends a character's own key without Shift, so capitals and
-// '+' (a US keyboard's Shift+'=') need it added.
-void teclearAscii(const char* texto)
-{
-    for (const char* c = texto; *c; ++c) {
-        if (*c >= 'A' && *c <= 'Z')
-            tecla(*c - 'A' + 'a', wxMOD_SHIFT);
-        else if (*c == '+')
-            tecla('=', wxMOD_SHIFT);
-        else
-            teclear(wxString(*c));
+        EXPECT_TRUE(tieneElFoco(siguiente)) << "after Tab";
     }
 }
 
@@ -148,7 +134,7 @@ TEST_F(Ingreso, TypedDniIsReadByStrtolRules)
         agregar(caso.dni, "Elegido", "p");
 
         enfocar(ingreso->WxDNI);
-        teclearAscii(caso.texto);
+        teclear(caso.texto);
         enfocar(ingreso->WxPass);
         teclear(wxT("p"));
         ASSERT_EQ(ingreso->WxDNI->GetValue(), wxString(caso.texto)) << "the keys did not arrive";
@@ -159,7 +145,7 @@ TEST_F(Ingreso, TypedDniIsReadByStrtolRules)
         EXPECT_EQ(etiqueta, wxT("Usuario: \"Elegido\""));
         EXPECT_TRUE(dialogos.mensajes.empty());
         dialogos.mensajes.clear();
-        camposVaciosConFoco();
+        comprobarCamposVaciosConFoco();
     }
 }
 
@@ -207,11 +193,11 @@ TEST_F(Ingreso, PasswordMustMatchByteForByte)
             EXPECT_TRUE(dialogos.mensajes.empty());
         } else {
             ASSERT_EQ(dialogos.mensajes.size(), 1u);
-            esMensaje(dialogos.mensajes[0], wxT("Contrase\u00F1a incorrecta"), AVISO, AVISO);
+            comprobarMensaje(dialogos.mensajes[0], wxT("Contrase\u00F1a incorrecta"), AVISO, AVISO);
         }
         EXPECT_EQ(ingreso->listaUsuarios.cantidad, usuarios);
         EXPECT_EQ(eventosEnRegistro(), 0);
-        camposVaciosConFoco();
+        comprobarCamposVaciosConFoco();
     }
 }
 
@@ -236,7 +222,7 @@ TEST_F(Ingreso, FirstOfTwoUsersWithOneDniWins)
 
     // With equal passwords the event goes to the earlier user.
     escribirCampos(wxT("60"), wxT("igual"));
-    abrirSinMostrar<wxAsistenciaDlg>(etiqueta, 4);
+    abrirSinMostrar<wxAsistenciaDlg>(etiqueta, RESULTADO_ACEPTADO);
     pulsar(ingreso->WxButton1);
     EXPECT_EQ(etiqueta, wxT("Usuario: \"Tercero\""));
     EXPECT_EQ(tercero->eventos.cantidad, 1);
@@ -249,19 +235,19 @@ TEST_F(Ingreso, EnterInDniFieldSignsInWithWhatBothFieldsHold)
     teclear(wxT("777"));
     dialogos.mensaje(wxID_OK);
     tecla(WXK_RETURN);
-    ASSERT_TRUE(esperarHasta([this] { return dialogos.mensajes.size() == 1; }));
+    ASSERT_TRUE(esperarHasta("a message box", [this] { return dialogos.mensajes.size() == 1; }));
     EXPECT_EQ(dialogos.mensajes[0].texto, wxT("DNI desconocido"));
-    camposVaciosConFoco();
+    comprobarCamposVaciosConFoco();
 
     teclearCampos(dniAdministrador(), passwordAdministrador());
     enfocar(ingreso->WxDNI);
     bool administracion = false;
-    dialogos.responder(16, [&](wxDialog* d) {
+    dialogos.responder(RESULTADO_CANCELADO, [&](wxDialog* d) {
         administracion = dynamic_cast<wxAdministracionDlg*>(d) != nullptr;
     });
     tecla(WXK_RETURN);
-    EXPECT_TRUE(esperarHasta([&] { return administracion; }));
-    camposVaciosConFoco();
+    EXPECT_TRUE(esperarHasta("the administration window to open", [&] { return administracion; }));
+    comprobarCamposVaciosConFoco();
 }
 
 TEST_F(Ingreso, CloseRequestAndEscapeLeaveTheWindowAsItWas)
