@@ -43,18 +43,9 @@ activar "$TITULO_ADMIN"
 foto administracion
 
 paso "add-user window"
-teclas space                                       # Alta de usuario...
-esperar_ventana "Alta de usuario"
-activar "Alta de usuario"
-escribir 735
-teclas Tab
-escribir "Empleado Uno"
-teclas Tab
-escribir clave
+rellenar_alta 735 "Empleado Uno" clave
 foto alta_usuario
-teclas Return
-esperar_cierre "Alta de usuario"
-aceptar_mensaje alta
+aceptar_alta
 activar "$TITULO_ADMIN"
 teclas Tab Tab Tab Tab Tab Tab space               # Volver a la pantalla principal
 esperar_cierre "$TITULO_ADMIN"

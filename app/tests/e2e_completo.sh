@@ -18,18 +18,9 @@ capturar administracion
 # The focus starts on "Alta de usuario..."; the buttons follow in this order:
 # Alta, Lista 1, Lista 2, Salida 1, Salida 2, Cerrar la aplicación, Volver.
 paso "administrator opens Alta de usuario..."
-teclas space
-esperar_ventana "Alta de usuario"
-activar "Alta de usuario"
-escribir 735
-teclas Tab
-escribir "Empleado Uno"
-teclas Tab
-escribir uno
+rellenar_alta 735 "Empleado Uno" uno
 capturar alta
-teclas Return
-esperar_cierre "Alta de usuario"
-aceptar_mensaje alta
+aceptar_alta
 
 paso "administrator goes back to the sign-in window"
 activar "$TITULO_ADMIN"

@@ -154,6 +154,26 @@ aceptar_mensaje() {
     hasta 15 no_hay_mensaje || falla "the message box did not go away"
 }
 
+# From the administration window, with the focus on "Alta de usuario...":
+# opens the add-user window and fills in the DNI, the name and the password.
+rellenar_alta() {
+    teclas space
+    esperar_ventana "Alta de usuario"
+    activar "Alta de usuario"
+    escribir "$1"
+    teclas Tab
+    escribir "$2"
+    teclas Tab
+    escribir "$3"
+}
+
+# Accepts the add-user window, then its confirmation.
+aceptar_alta() {
+    teclas Return
+    esperar_cierre "Alta de usuario"
+    aceptar_mensaje alta
+}
+
 # A screenshot of the step, kept with TAVRELO_E2E_CAPTURAS=1.
 capturar() {
     if [[ -n "${TAVRELO_E2E_CAPTURAS:-}" ]]; then
