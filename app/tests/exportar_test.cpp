@@ -16,6 +16,7 @@
 #include <sched.h>
 #include <set>
 #include <string>
+#include <thread>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -380,6 +381,20 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              return (c / "tubo").string();
          },
          abrir, {}, [](const fs::path& c) { EXPECT_TRUE(fs::is_fifo(c / "tubo")); }},
+        // The text outgrows the pipe, and the reader goes away meanwhile.
+        {"FIFO whose reader goes away",
+         [&](const fs::path& c) {
+             EXPECT_EQ(mkfifo((c / "tubo").c_str(), 0600), 0);
+             int lector = open((c / "tubo").c_str(), O_RDONLY | O_NONBLOCK);
+             EXPECT_GE(lector, 0);
+             std::thread([lector] {
+                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                 close(lector);
+             }).detach();
+             ventana->listaUsuarios = &grande;
+             return (c / "tubo").string();
+         },
+         escritura, {}, nullptr},
     };
 
     // A new file gets 0666 less this.
