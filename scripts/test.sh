@@ -24,9 +24,11 @@ cmake -S . -B build-pruebas-san -DCMAKE_BUILD_TYPE=Debug -DTAVRELO_SANITIZE=ON -
   -DTAVRELO_ADMIN_DNI=12345678 "-DTAVRELO_ADMIN_PASSWORD=una clave ñ€"
 cmake --build build-pruebas-san -j"$nucleos"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The register's own tests run with leak detection; the toolkit keeps caches
-# of its own alive until exit, so the window tests run without it.
+# Every test runs with leak detection. The toolkit keeps caches of its own
+# alive until exit: fugas.supp names them for the window tests, whose leak
+# stacks need the slow unwinder to reach the toolkit's own frames.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
   ctest --test-dir build-san --output-on-failure -j"$nucleos" -LE 'gui|e2e'
-ASAN_OPTIONS=detect_leaks=0 \
+ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+LSAN_OPTIONS=suppressions="$PWD/app/tests/fugas.supp" \
   "${pantalla[@]}" ctest --test-dir build-san --output-on-failure -j"$nucleos" -L 'gui|e2e'
