@@ -38,7 +38,7 @@ TEST(Cp1252, LettersOfTheCodePageMapBothWays)
         {"\xF3", L"\u00F3"},                // ó
         {"\x9F", L"\u0178"},                // Ÿ, the last of the 0x80 block
         {"\x81", L"\u0081"},                // undefined in the code page: kept as is
-        {"Mu\xF1oz \x80" "5", L"Mu\u00F1oz \u20AC5"},
+        {"Mu\xF1oz \2005", L"Mu\u00F1oz \u20AC5"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(desdeCp1252(c.bytes), wxString(c.texto)) << c.bytes;

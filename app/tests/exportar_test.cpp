@@ -52,7 +52,7 @@ const std::string bloqueEmpleado =
     "\r\n"
     "Hora: 03/08/2009 08:05:09\r\n"
     "Tipo: Ingreso\r\n"
-    "Justificaci\xF3n: Turno de ma\xF1" "ana\r\n"
+    "Justificaci\xF3n: Turno de ma\361ana\r\n"
     "\r\n"
     "\r\n";
 
@@ -141,7 +141,7 @@ protected:
     }
 
     // An employee, DNI 735, with one arrival.
-    void agregarEmpleado(const char* justificacion = "Turno de ma\xF1" "ana")
+    void agregarEmpleado(const char* justificacion = "Turno de ma\361ana")
     {
         Usuario u = nuevoUsuario(735, "Empleado Uno", "uno");
         u.eventos.agregar(nuevoEvento(horaLocal(3, 8, 2009, 8, 5, 9), 1, justificacion));
@@ -164,7 +164,7 @@ TEST_F(Exportar, AdministratorAndAUserWithOneArrivalAreWrittenByteForByte)
     EXPECT_EQ(bloqueAdministrador.size(), 149u);
     EXPECT_EQ(bloqueEmpleado.size(), 193u);
     EXPECT_EQ(archivo, bloqueAdministrador + bloqueEmpleado);
-    EXPECT_NE(archivo.find("Justificaci\xF3n: Turno de ma\xF1" "ana\r\n"), std::string::npos);
+    EXPECT_NE(archivo.find("Justificaci\xF3n: Turno de ma\361ana\r\n"), std::string::npos);
     EXPECT_TRUE(ventana->IsShown());
 }
 
@@ -236,7 +236,7 @@ TEST_F(Exportar, ALineLongerThanAnyBufferIsWrittenWhole)
     comprobarExito(exportarOpcion1(ruta.string()));
 
     std::string bloqueLargo = bloqueEmpleado;
-    const std::string corta = "Turno de ma\xF1" "ana\r\n";
+    const std::string corta = "Turno de ma\361ana\r\n";
     bloqueLargo.replace(bloqueLargo.find(corta), corta.size(), enArchivo + "\r\n");
     EXPECT_EQ(leerArchivo(ruta), bloqueAdministrador + bloqueLargo + bloqueEmpleado);
 }

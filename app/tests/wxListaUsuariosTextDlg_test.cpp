@@ -60,7 +60,7 @@ protected:
     void agregarConEventos()
     {
         Usuario u = nuevoUsuario(-735, "Mu\xF1oz \x80", "clave");
-        const char* justificaciones[] = {"Turno de ma\xF1" "ana", "", "dos\nl\xEDneas"};
+        const char* justificaciones[] = {"Turno de ma\361ana", "", "dos\nl\xEDneas"};
         for (int i = 0; i < 3; ++i)
             u.eventos.agregar(nuevoEvento(1249286709 + i * 3600, i + 1, justificaciones[i]));
         registro.agregar(u);

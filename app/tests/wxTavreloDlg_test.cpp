@@ -165,7 +165,7 @@ TEST_F(Ingreso, PasswordMustMatchByteForByte)
         {"Clave", L"", false},
         {"", L"", true},
         {"", L" ", false},
-        {"\xF1" "and\xFA", L"\u00F1and\u00FA", true},
+        {"\361and\xFA", L"\u00F1and\u00FA", true},
         // A typed character that Windows-1252 lacks must not pass for '?'.
         {"?", L"\u2192", false},
         {"a?b", L"a\u2192b", false},

@@ -178,7 +178,7 @@ TEST_F(Formato, EmptyListWritesNothing) {
 TEST_F(Formato, WholeRegisterIsWrittenInWindows1252) {
     ListaUsuarios registro(12345678, "secreta");
     Usuario empleado = nuevoUsuario(735, "Empleado Uno", "clave");
-    empleado.eventos.agregar(nuevoEvento(1249286709, 1, "Turno de ma\xF1" "ana"));
+    empleado.eventos.agregar(nuevoEvento(1249286709, 1, "Turno de ma\361ana"));
     registro.agregar(empleado);
 
     const std::string administrador =
@@ -201,7 +201,7 @@ TEST_F(Formato, WholeRegisterIsWrittenInWindows1252) {
         "\n"
         "Hora: 03/08/2009 08:05:09\n"
         "Tipo: Ingreso\n"
-        "Justificaci\xF3n: Turno de ma\xF1" "ana\n"
+        "Justificaci\xF3n: Turno de ma\361ana\n"
         "\n"
         "\n";
     ASSERT_EQ(administrador.size(), 139u + 8u);
