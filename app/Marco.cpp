@@ -11,8 +11,8 @@
 
 wxFont fuenteControl(int puntos)
 {
-    return wxFont(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
-                  false, wxT("Tahoma"));
+    return wxFont(puntos, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                  wxT("Tahoma"));
 }
 
 void registrarTahoma()
@@ -33,8 +33,7 @@ int mostrarMensaje(const wxString& texto, long estilo, const wxString& titulo)
 }
 
 wxBoxSizer* agregarAceptarCancelar(wxDialog* ventana, wxSizer* sizer, wxWindowID idAceptar,
-                                   wxButton*& aceptar, wxWindowID idCancelar,
-                                   wxButton*& cancelar)
+                                   wxButton*& aceptar, wxWindowID idCancelar, wxButton*& cancelar)
 {
     wxBoxSizer* fila = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(fila, 0, wxALIGN_CENTER | wxTOP, 30);

@@ -41,8 +41,7 @@ static_assert(MENSAJE_ERROR == 0x104 && MENSAJE_AVISO == 0x105 && MENSAJE_EXITO 
 
 // A message box with no parent at the default position; the caption is
 // "Message" unless one is given. Returns the button pressed (wxYES, wxOK...).
-int mostrarMensaje(const wxString& texto, long estilo,
-                   const wxString& titulo = wxT("Message"));
+int mostrarMensaje(const wxString& texto, long estilo, const wxString& titulo = wxT("Message"));
 
 // The fixed sizes of every control were made for Tahoma's metrics: where the
 // system has no Tahoma, the one in the build's font folder is registered for
@@ -67,8 +66,7 @@ T* colocar(T* control, wxSizer* sizer, int proporcion, int flags, int borde, int
 // The row of "Aceptar" and "Cancelar" that closes the add-user and attendance
 // windows, added to `sizer`. Returns the row.
 wxBoxSizer* agregarAceptarCancelar(wxDialog* ventana, wxSizer* sizer, wxWindowID idAceptar,
-                                   wxButton*& aceptar, wxWindowID idCancelar,
-                                   wxButton*& cancelar);
+                                   wxButton*& aceptar, wxWindowID idCancelar, wxButton*& cancelar);
 
 // The first steps of building a window: its window sizer, with automatic
 // layout. Returns that sizer.

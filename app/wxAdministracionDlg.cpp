@@ -66,8 +66,10 @@ void wxAdministracionDlg::CreateGUIControls()
          180, wxT("WxButton2")},
         {WxButton7, ID_WXBUTTON7, wxT("Lista de usuarios (datos adquiridos)... [Opci\u00F3n 2]"),
          231, wxT("WxButton7")},
-        {WxButton3, ID_WXBUTTON3, wxT("Salida a archivo... [Opci\u00F3n 1]"), 282, wxT("WxButton3")},
-        {WxButton6, ID_WXBUTTON6, wxT("Salida a archivo... [Opci\u00F3n 2]"), 333, wxT("WxButton6")},
+        {WxButton3, ID_WXBUTTON3, wxT("Salida a archivo... [Opci\u00F3n 1]"), 282,
+         wxT("WxButton3")},
+        {WxButton6, ID_WXBUTTON6, wxT("Salida a archivo... [Opci\u00F3n 2]"), 333,
+         wxT("WxButton6")},
         {WxButton4, ID_WXBUTTON4, wxT("Cerrar la aplicaci\u00F3n"), 384, wxT("WxButton4")},
         {WxButton5, ID_WXBUTTON5, wxT("Volver a la pantalla principal"), 435, wxT("WxButton5")},
     };
@@ -97,9 +99,9 @@ void wxAdministracionDlg::WxButton5Click(wxCommandEvent& WXUNUSED(event))
 
 void wxAdministracionDlg::WxButton4Click(wxCommandEvent& WXUNUSED(event))
 {
-    int respuesta =
-        mostrarMensaje(wxT("\u00BFEst\u00E1 seguro de que desea cerrar la aplicaci\u00F3n?"),
-                       MENSAJE_PREGUNTA, wxT("Sistema de Tavrelo"));
+    int respuesta = mostrarMensaje(
+        wxT("\u00BFEst\u00E1 seguro de que desea cerrar la aplicaci\u00F3n?"), MENSAJE_PREGUNTA,
+        wxT("Sistema de Tavrelo"));
     if (respuesta == wxYES)
         EndModal(RESULTADO_ACEPTADO);
 }
@@ -126,8 +128,8 @@ void wxAdministracionDlg::WxButton6Click(wxCommandEvent& WXUNUSED(event))
 
 void wxAdministracionDlg::GuardarArchivo(const wxString& ruta)
 {
-    Exportado resultado =
-        exportar(ruta.fn_str(), [this](std::ostream& os) { os << *listaUsuarios; });
+    Exportado resultado = exportar(ruta.fn_str(),
+                                   [this](std::ostream& os) { os << *listaUsuarios; });
     if (resultado == Exportado::NO_ABIERTO) {
         mostrarMensaje(wxT("Error al intentar abrir el archivo especificado"), MENSAJE_ERROR);
         return;
@@ -152,8 +154,8 @@ void wxAdministracionDlg::WxButton2Click(wxCommandEvent& WXUNUSED(event))
 
 void wxAdministracionDlg::WxButton7Click(wxCommandEvent& WXUNUSED(event))
 {
-    wxListaUsuariosDlg ventana(this, 1, wxT("Lista de usuarios"), wxDefaultPosition,
-                               wxDefaultSize, ESTILO_VENTANA);
+    wxListaUsuariosDlg ventana(this, 1, wxT("Lista de usuarios"), wxDefaultPosition, wxDefaultSize,
+                               ESTILO_VENTANA);
     ventana.listaUsuarios = listaUsuarios;
     ventana.ShowModal();
 }

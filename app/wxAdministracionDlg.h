@@ -12,8 +12,8 @@
 class wxAdministracionDlg : public wxDialog
 {
 public:
-    wxAdministracionDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                        const wxPoint& pos, const wxSize& size, long style);
+    wxAdministracionDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                        const wxSize& size, long style);
     virtual ~wxAdministracionDlg();
 
     // The controls, public like every window's: openers and tests reach them by

@@ -73,8 +73,8 @@ void wxAltaUsuarioDlg::CreateGUIControls()
                                               wxSize(220, 37), wxST_NO_AUTORESIZE,
                                               f.nombreEtiqueta),
                              f.fila, 0, wxALIGN_CENTER | wxALL, 5);
-        f.campo = new wxTextCtrl(this, ID_WXCAMPO, wxEmptyString, wxPoint(235, 6),
-                                 wxSize(311, 35), f.estilo, wxDefaultValidator, f.nombreCampo);
+        f.campo = new wxTextCtrl(this, ID_WXCAMPO, wxEmptyString, wxPoint(235, 6), wxSize(311, 35),
+                                 f.estilo, wxDefaultValidator, f.nombreCampo);
         if (f.estilo & wxTE_PASSWORD)
             f.campo->SetBackgroundColour(wxColour(245, 237, 175));
         colocar(f.campo, f.fila, 0, wxALIGN_CENTER | wxALL, 5);
@@ -86,8 +86,8 @@ void wxAltaUsuarioDlg::CreateGUIControls()
                                      wxSize(192, 27), 0, wxDefaultValidator, wxT("WxAdmin")),
                       WxBoxSizer6, 1, wxTOP, 10);
 
-    WxBoxSizer7 = agregarAceptarCancelar(this, WxBoxSizer2, ID_WXACEPTAR, WxAceptar,
-                                         ID_WXCANCELAR, WxCancelar);
+    WxBoxSizer7 = agregarAceptarCancelar(this, WxBoxSizer2, ID_WXACEPTAR, WxAceptar, ID_WXCANCELAR,
+                                         WxCancelar);
 
     WxStaticText3 = new wxStaticText(this, ID_WXSTATICTEXT3, wxEmptyString, wxPoint(273, 320),
                                      wxDefaultSize, 0, wxT("WxStaticText3"));

@@ -14,8 +14,8 @@
 class wxAltaUsuarioDlg : public wxDialog
 {
 public:
-    wxAltaUsuarioDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                     const wxPoint& pos, const wxSize& size, long style);
+    wxAltaUsuarioDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                     const wxSize& size, long style);
     virtual ~wxAltaUsuarioDlg();
 
     // The user filled in, owned; the opener appends a copy after

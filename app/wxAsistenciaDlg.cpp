@@ -86,8 +86,8 @@ void wxAsistenciaDlg::CreateGUIControls()
     WxMemo1->SetInsertionPointEnd();
     colocar(WxMemo1, WxBoxSizer4, 0, wxALIGN_CENTER | wxALL, 5);
 
-    WxBoxSizer5 = agregarAceptarCancelar(this, WxBoxSizer2, ID_WXACEPTAR, WxAceptar,
-                                         ID_WXCANCELAR, WxCancelar);
+    WxBoxSizer5 = agregarAceptarCancelar(this, WxBoxSizer2, ID_WXACEPTAR, WxAceptar, ID_WXCANCELAR,
+                                         WxCancelar);
 
     WxStaticText3 = colocar(new wxStaticText(this, ID_WXSTATICTEXT3, wxT("         "),
                                              wxPoint(210, 436), wxDefaultSize, 0,

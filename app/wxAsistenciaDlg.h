@@ -14,8 +14,8 @@
 class wxAsistenciaDlg : public wxDialog
 {
 public:
-    wxAsistenciaDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                    const wxPoint& pos, const wxSize& size, long style);
+    wxAsistenciaDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                    const wxSize& size, long style);
     virtual ~wxAsistenciaDlg();
 
     // The event filled in, owned; the opener appends a copy after

@@ -88,8 +88,8 @@ void wxListaUsuariosDlg::CargarUsuarios()
         Usuario* usuario = listaUsuarios->obtener(i);
         if (usuario == nullptr)
             continue;
-        long fila = WxListCtrl1->InsertItem(i, wxString::Format(wxT("%ld"),
-                                                                 static_cast<long>(usuario->dni)));
+        long fila = WxListCtrl1->InsertItem(
+            i, wxString::Format(wxT("%ld"), static_cast<long>(usuario->dni)));
         WxListCtrl1->SetItem(fila, 1, desdeCp1252(usuario->nombre.getTexto()), -1);
         WxListCtrl1->SetItem(fila, 2, wxT("********"), -1);
         WxListCtrl1->SetItem(fila, 3, usuario->administrador ? wxT("S\u00ED") : wxT(""), -1);

@@ -14,8 +14,8 @@
 class wxListaUsuariosDlg : public wxDialog
 {
 public:
-    wxListaUsuariosDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                       const wxPoint& pos, const wxSize& size, long style);
+    wxListaUsuariosDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                       const wxSize& size, long style);
     virtual ~wxListaUsuariosDlg();
 
     // The controls, public like every window's: openers and tests reach them by

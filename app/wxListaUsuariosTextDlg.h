@@ -22,10 +22,7 @@ public:
     wxBoxSizer* WxBoxSizer1;
 
 private:
-    enum {
-        ID_WXBUTTON1 = 1010,
-        ID_WXMEMO1 = 1009
-    };
+    enum { ID_WXBUTTON1 = 1010, ID_WXMEMO1 = 1009 };
 
     void WxButton1Click(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);

@@ -62,8 +62,8 @@ void wxTavreloDlg::CreateGUIControls()
                                              wxSize(139, 27), wxST_NO_AUTORESIZE,
                                              wxT("WxStaticText1")),
                             WxBoxSizer3, 0, wxALL, 5);
-    WxDNI = colocar(new wxTextCtrl(this, ID_WXDNI, wxEmptyString, wxPoint(154, 29),
-                                   wxSize(191, 34), 0, wxDefaultValidator, wxT("WxDNI")),
+    WxDNI = colocar(new wxTextCtrl(this, ID_WXDNI, wxEmptyString, wxPoint(154, 29), wxSize(191, 34),
+                                   0, wxDefaultValidator, wxT("WxDNI")),
                     WxBoxSizer3, 0, wxALIGN_CENTER | wxALIGN_RIGHT | wxALL, 5);
 
     WxBoxSizer4 = new wxBoxSizer(wxHORIZONTAL);
@@ -82,9 +82,8 @@ void wxTavreloDlg::CreateGUIControls()
                                      wxSize(121, 44), 0, wxDefaultValidator, wxT("WxButton1")),
                         WxBoxSizer2, 0, wxALIGN_RIGHT | wxALL, 5);
 
-    WxStaticText3 = colocar(new wxStaticText(this, ID_WXSTATICTEXT3, wxT("    "),
-                                             wxPoint(157, 194), wxDefaultSize, 0,
-                                             wxT("WxStaticText3")),
+    WxStaticText3 = colocar(new wxStaticText(this, ID_WXSTATICTEXT3, wxT("    "), wxPoint(157, 194),
+                                             wxDefaultSize, 0, wxT("WxStaticText3")),
                             WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
 
     terminarConstruccion(this, wxT("Tavrelo"), WxButton1, Apertura::MAXIMIZADA);

@@ -13,8 +13,8 @@
 class wxTavreloDlg : public wxDialog
 {
 public:
-    wxTavreloDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                 const wxPoint& pos, const wxSize& size, long style);
+    wxTavreloDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                 const wxSize& size, long style);
     virtual ~wxTavreloDlg();
 
     // The controls, public like every window's: openers and tests reach them by

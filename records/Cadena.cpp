@@ -8,27 +8,34 @@
 
 namespace {
 
-int32_t longitud(const char* texto) {
+int32_t longitud(const char* texto)
+{
     return static_cast<int32_t>(std::strlen(texto));
 }
 
-}  // namespace
+} // namespace
 
-Cadena::Cadena() : buffer(nullptr), capacidad(0) {}
+Cadena::Cadena() : buffer(nullptr), capacidad(0)
+{
+}
 
-Cadena::Cadena(const char* texto) : Cadena() {
+Cadena::Cadena(const char* texto) : Cadena()
+{
     *this = texto;
 }
 
-Cadena::Cadena(const Cadena& otra) : Cadena() {
+Cadena::Cadena(const Cadena& otra) : Cadena()
+{
     *this = otra.buffer;
 }
 
-Cadena::~Cadena() {
+Cadena::~Cadena()
+{
     delete[] buffer;
 }
 
-Cadena& Cadena::operator=(const char* texto) {
+Cadena& Cadena::operator=(const char* texto)
+{
     if (texto == nullptr) {
         liberar();
         return *this;
@@ -50,21 +57,25 @@ Cadena& Cadena::operator=(const char* texto) {
     return *this;
 }
 
-Cadena& Cadena::operator=(const Cadena& otra) {
+Cadena& Cadena::operator=(const Cadena& otra)
+{
     return *this = otra.buffer;
 }
 
-const char* Cadena::getTexto() const {
+const char* Cadena::getTexto() const
+{
     return buffer != nullptr ? buffer : "";
 }
 
-void Cadena::liberar() {
+void Cadena::liberar()
+{
     delete[] buffer;
     buffer = nullptr;
     capacidad = 0;
 }
 
-int Cadena::reservar(int32_t n) {
+int Cadena::reservar(int32_t n)
+{
     char* nuevo = n > 0 ? new (std::nothrow) char[n] : nullptr;
     if (nuevo == nullptr) {
         liberar();
@@ -83,7 +94,8 @@ int Cadena::reservar(int32_t n) {
     return 1;
 }
 
-Cadena& Cadena::operator+=(const char* texto) {
+Cadena& Cadena::operator+=(const char* texto)
+{
     if (texto == nullptr) {
         return *this;
     }
@@ -110,17 +122,20 @@ Cadena& Cadena::operator+=(const char* texto) {
     return *this;
 }
 
-Cadena operator+(const Cadena& a, const Cadena& b) {
+Cadena operator+(const Cadena& a, const Cadena& b)
+{
     Cadena resultado(a);
     resultado += b.buffer;
     return resultado;
 }
 
-std::ostream& operator<<(std::ostream& os, const Cadena& c) {
+std::ostream& operator<<(std::ostream& os, const Cadena& c)
+{
     return os << c.getTexto();
 }
 
-std::istream& operator>>(std::istream& is, Cadena& c) {
+std::istream& operator>>(std::istream& is, Cadena& c)
+{
     c.liberar();
     char trozo[16];
     std::ios::iostate estado;

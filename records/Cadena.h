@@ -7,10 +7,11 @@
 // Single-byte NUL-terminated text that owns its buffer. The buffer is always
 // allocated at the exact size needed; a failed allocation leaves the value
 // empty (buffer null, capacidad 0) instead of throwing.
-class Cadena {
+class Cadena
+{
 public:
     char* buffer;
-    int32_t capacidad;  // bytes in buffer, terminator included
+    int32_t capacidad; // bytes in buffer, terminator included
 
     Cadena();
     Cadena(const char* texto);

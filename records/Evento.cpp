@@ -1,8 +1,11 @@
 #include "Evento.h"
 
-Evento::Evento() : hora(0), tipo(0), justificacion() {}
+Evento::Evento() : hora(0), tipo(0), justificacion()
+{
+}
 
-const char* Evento::getTipoTexto() const {
+const char* Evento::getTipoTexto() const
+{
     switch (tipo) {
     case 1:
         return "Ingreso";

@@ -7,9 +7,10 @@
 
 // One attendance event. Type codes: 1 Ingreso, 2 Salida, 3 Salida a almorzar,
 // 4 Vuelta de almorzar; any other code has no label.
-class Evento {
+class Evento
+{
 public:
-    int32_t hora;  // seconds since 1970-01-01 00:00:00 UTC
+    int32_t hora; // seconds since 1970-01-01 00:00:00 UTC
     int32_t tipo;
     Cadena justificacion;
 

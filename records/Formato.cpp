@@ -6,19 +6,22 @@ namespace {
 
 // localtime's result lives in storage shared by the whole process, so each
 // field is read straight after its own conversion.
-int campoLocal(time_t hora, int std::tm::*campo, int desplazamiento) {
+int campoLocal(time_t hora, int std::tm::*campo, int desplazamiento)
+{
     const std::tm* local = std::localtime(&hora);
     return local != nullptr ? local->*campo + desplazamiento : 0;
 }
 
 void escribirCampo(std::ostream& os, time_t hora, int std::tm::*campo, int desplazamiento,
-                   int ancho) {
+                   int ancho)
+{
     os << std::setw(ancho) << campoLocal(hora, campo, desplazamiento);
 }
 
-}  // namespace
+} // namespace
 
-std::ostream& escribirFechaHora(std::ostream& os, time_t hora) {
+std::ostream& escribirFechaHora(std::ostream& os, time_t hora)
+{
     const char relleno = os.fill('0');
     escribirCampo(os, hora, &std::tm::tm_mday, 0, 2);
     os << '/';
@@ -35,7 +38,8 @@ std::ostream& escribirFechaHora(std::ostream& os, time_t hora) {
     return os;
 }
 
-std::ostream& operator<<(std::ostream& os, const Evento& evento) {
+std::ostream& operator<<(std::ostream& os, const Evento& evento)
+{
     os << "Hora: ";
     escribirFechaHora(os, evento.hora) << std::endl;
     os << "Tipo: " << evento.getTipoTexto() << std::endl;
@@ -43,16 +47,19 @@ std::ostream& operator<<(std::ostream& os, const Evento& evento) {
     return os;
 }
 
-std::ostream& operator<<(std::ostream& os, Persona persona) {
+std::ostream& operator<<(std::ostream& os, Persona persona)
+{
     os << "DNI: " << static_cast<long>(persona.dni) << std::endl;
     os << "Nombre completo: " << persona.nombre << std::endl;
     return os;
 }
 
-std::ostream& operator<<(std::ostream& os, Usuario usuario) {
+std::ostream& operator<<(std::ostream& os, Usuario usuario)
+{
     os << static_cast<const Persona&>(usuario);
     // The password itself is never written.
-    os << "Password: " << "********" << std::endl;
+    os << "Password: "
+       << "********" << std::endl;
     os << "Administrador: " << usuario.administrador << std::endl;
     os << "Cantidad de eventos: " << usuario.eventos.cantidad << std::endl;
     os << "Eventos:" << std::endl;

@@ -25,8 +25,9 @@ std::ostream& operator<<(std::ostream& os, Persona persona);
 std::ostream& operator<<(std::ostream& os, Usuario usuario);
 
 // Every element followed by an empty line; an empty list writes nothing.
-template<class T>
-std::ostream& operator<<(std::ostream& os, Lista<T>& lista) {
+template <class T>
+std::ostream& operator<<(std::ostream& os, Lista<T>& lista)
+{
     for (int32_t i = 0; i < lista.cantidad; ++i) {
         T* elemento = lista.obtener(i);
         if (elemento == nullptr) {

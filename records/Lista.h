@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <new>
 
-template<class T>
-class Nodo {
+template <class T>
+class Nodo
+{
 public:
     T elemento;
     Nodo<T>* siguiente;
@@ -18,8 +19,9 @@ public:
 // iterator: every traversal walks the indices 0 to cantidad - 1 with obtener,
 // each call from the head, which is quadratic but keeps one way of reaching
 // an element. The members are public data, read by the writers and windows.
-template<class T>
-class Lista {
+template <class T>
+class Lista
+{
 public:
     Nodo<T>* primero;
     int32_t cantidad;
@@ -27,16 +29,13 @@ public:
 
     Lista() : primero(nullptr), cantidad(0), ultimo(nullptr) {}
 
-    Lista(const Lista& otra) : Lista() {
-        *this = otra;
-    }
+    Lista(const Lista& otra) : Lista() { *this = otra; }
 
-    ~Lista() {
-        borrarNodos();
-    }
+    ~Lista() { borrarNodos(); }
 
     // Index of the new element, or -1 (list unchanged) when no node was had.
-    int agregar(const T& elemento) {
+    int agregar(const T& elemento)
+    {
         Nodo<T>* nodo = new (std::nothrow) Nodo<T>();
         if (nodo == nullptr) {
             return -1;
@@ -52,7 +51,8 @@ public:
     }
 
     // Null at or past the end; 0 and negative indices give the first element.
-    T* obtener(int32_t i) {
+    T* obtener(int32_t i)
+    {
         if (i >= cantidad) {
             return nullptr;
         }
@@ -63,14 +63,16 @@ public:
         return nodo != nullptr ? &nodo->elemento : nullptr;
     }
 
-    void vaciar() {
+    void vaciar()
+    {
         borrarNodos();
         cantidad = 0;
         ultimo = nullptr;
     }
 
     // Leaves cantidad and ultimo stale: only destruction or vaciar may follow.
-    void borrarNodos() {
+    void borrarNodos()
+    {
         while (primero != nullptr) {
             Nodo<T>* siguiente = primero->siguiente;
             delete primero;
@@ -79,7 +81,8 @@ public:
     }
 
     // An element whose append fails is left out; the rest keep their order.
-    Lista& operator=(const Lista& otra) {
+    Lista& operator=(const Lista& otra)
+    {
         if (&otra == this) {
             return *this;
         }

@@ -1,6 +1,7 @@
 #include "ListaUsuarios.h"
 
-ListaUsuarios::ListaUsuarios(int32_t dniAdministrador, const char* passwordAdministrador) {
+ListaUsuarios::ListaUsuarios(int32_t dniAdministrador, const char* passwordAdministrador)
+{
     Usuario administrador;
     administrador.nombre = "Administrador";
     administrador.dni = dniAdministrador;
@@ -10,7 +11,8 @@ ListaUsuarios::ListaUsuarios(int32_t dniAdministrador, const char* passwordAdmin
     agregar(administrador);
 }
 
-Usuario* ListaUsuarios::buscarPorDNI(int32_t dni) {
+Usuario* ListaUsuarios::buscarPorDNI(int32_t dni)
+{
     for (int32_t i = 0; i < cantidad; ++i) {
         Usuario* usuario = obtener(i);
         if (usuario != nullptr && usuario->dni == dni) {

@@ -8,7 +8,8 @@
 
 // The register. Element 0 is the built-in administrator account; DNIs are
 // not unique, and a lookup finds only the first user with a given DNI.
-class ListaUsuarios : public Lista<Usuario> {
+class ListaUsuarios : public Lista<Usuario>
+{
 public:
     ListaUsuarios(int32_t dniAdministrador, const char* passwordAdministrador);
 

@@ -5,7 +5,8 @@
 
 #include "Cadena.h"
 
-class Persona {
+class Persona
+{
 public:
     Cadena nombre;
     int32_t dni;

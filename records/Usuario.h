@@ -6,11 +6,12 @@
 #include "Lista.h"
 #include "Persona.h"
 
-class Usuario : public Persona {
+class Usuario : public Persona
+{
 public:
     Cadena password;
     bool administrador;
-    Lista<Evento> eventos;  // in the order they were recorded
+    Lista<Evento> eventos; // in the order they were recorded
 
     Usuario() : Persona(), password(), administrador(false), eventos() {}
 };

@@ -71,9 +71,13 @@ void teclearFueraDelTeclado(wxUniChar c)
     std::string utf8 = wxString(c).utf8_string();
     // xdotool reads what it types in the locale's encoding.
     setenv("LC_ALL", "C.UTF-8", 1);
-    char* argumentos[] = {const_cast<char*>("xdotool"), const_cast<char*>("type"),
-                          const_cast<char*>("--delay"), const_cast<char*>("30"),
-                          const_cast<char*>("--"), utf8.data(), nullptr};
+    char* argumentos[] = {const_cast<char*>("xdotool"),
+                          const_cast<char*>("type"),
+                          const_cast<char*>("--delay"),
+                          const_cast<char*>("30"),
+                          const_cast<char*>("--"),
+                          utf8.data(),
+                          nullptr};
     pid_t pid = 0;
     int estado = 0;
     // Events run meanwhile, as they would for a user typing.
@@ -96,7 +100,8 @@ void teclear(const wxString& texto)
     wxUIActionSimulator simulador;
     for (wxString::const_iterator it = texto.begin(); it != texto.end(); ++it) {
         wxUniChar::value_type c = (*it).GetValue();
-        const char* signo = c < 0x80 && c != 0 ? std::strchr(conShift, static_cast<int>(c)) : nullptr;
+        const char* signo = c < 0x80 && c != 0 ? std::strchr(conShift, static_cast<int>(c))
+                                               : nullptr;
         if (c >= 0x80)
             teclearFueraDelTeclado(*it);
         else if (c >= 'A' && c <= 'Z')

@@ -57,8 +57,8 @@ void comprobarTextosCaben(wxWindow* ventana)
         wxSize caja = control->GetSize();
         EXPECT_TRUE(texto.x <= caja.x && texto.y <= caja.y)
             << control->GetName() << " \"" << control->GetLabel() << "\" needs " << texto.x << "x"
-            << texto.y << " in " << control->GetFont().GetFaceName() << " but has " << caja.x
-            << "x" << caja.y;
+            << texto.y << " in " << control->GetFont().GetFaceName() << " but has " << caja.x << "x"
+            << caja.y;
     }
 }
 

@@ -31,7 +31,7 @@ void ConIngreso::SetUp()
                                ESTILO_INGRESO);
     ingreso->Show(true);
     ASSERT_TRUE(esperarHasta("the sign-in window to show on screen",
-                            [this] { return ingreso->IsShownOnScreen(); }));
+                             [this] { return ingreso->IsShownOnScreen(); }));
 }
 
 void ConIngreso::TearDown()
@@ -74,7 +74,7 @@ void ConAdministracion::SetUp()
     ventana->listaUsuarios = &registro;
     ventana->Show(true);
     ASSERT_TRUE(esperarHasta("the administration window to show on screen",
-                            [this] { return ventana->IsShownOnScreen(); }));
+                             [this] { return ventana->IsShownOnScreen(); }));
 }
 
 void ConAdministracion::TearDown()
@@ -92,9 +92,8 @@ void ConAdministracion::registrar(const wxString& dni, const wxString& nombre,
 
 Mensaje ConAdministracion::exportarOpcion1(const wxString& ruta)
 {
-    dialogos.responder(wxID_OK, [ruta](wxDialog* d) {
-        static_cast<wxTextEntryDialog*>(d)->SetValue(ruta);
-    });
+    dialogos.responder(wxID_OK,
+                       [ruta](wxDialog* d) { static_cast<wxTextEntryDialog*>(d)->SetValue(ruta); });
     dialogos.mensaje(wxID_OK);
     size_t antes = dialogos.mensajes.size();
     pulsar(ventana->WxButton3);

@@ -33,11 +33,11 @@ TEST(Cp1252, LettersOfTheCodePageMapBothWays)
         const char* bytes;
         const wchar_t* texto;
     } casos[] = {
-        {"\x80", L"\u20AC"},                // euro sign
-        {"\xF1", L"\u00F1"},                // ñ
-        {"\xF3", L"\u00F3"},                // ó
-        {"\x9F", L"\u0178"},                // Ÿ, the last of the 0x80 block
-        {"\x81", L"\u0081"},                // undefined in the code page: kept as is
+        {"\x80", L"\u20AC"}, // euro sign
+        {"\xF1", L"\u00F1"}, // ñ
+        {"\xF3", L"\u00F3"}, // ó
+        {"\x9F", L"\u0178"}, // Ÿ, the last of the 0x80 block
+        {"\x81", L"\u0081"}, // undefined in the code page: kept as is
         {"Mu\xF1oz \2005", L"Mu\u00F1oz \u20AC5"},
     };
     for (const Caso& c : casos) {
@@ -57,11 +57,11 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks)
         wxString texto;
         const char* bytes;
     } casos[] = {
-        {wxString(L"a\u4E2Db"), "a?b"},             // CJK
-        {wxString(L"\u0100"), "?"},                 // Ā: above 0xFF, not in the 0x80 block
-        {wxString(L"\u0080"), "?"},                 // a C1 control that 0x80 does not stand for
+        {wxString(L"a\u4E2Db"), "a?b"}, // CJK
+        {wxString(L"\u0100"), "?"},     // Ā: above 0xFF, not in the 0x80 block
+        {wxString(L"\u0080"), "?"},     // a C1 control that 0x80 does not stand for
         {wxString::FromUTF8("x\xF0\x9F\x98\x80y"), "x?y"}, // outside the BMP: one character
-        {wxString(L"a\0b", 3), "a?b"},               // NUL would cut the text short
+        {wxString(L"a\0b", 3), "a?b"},                     // NUL would cut the text short
     };
     for (const Caso& c : casos) {
         std::string bytes = "basura";
@@ -101,11 +101,13 @@ TEST(LeerDni, FollowsStrtolAndSaturatesToInt32)
         {L"-2147483649", INT32_MIN},
         {L"-99999999999", INT32_MIN},
         {L"-99999999999999999999999", INT32_MIN},
-        {L"12\u00F13", 12},               // a letter outside ASCII ends the digits
-        {L"\u0661\u0662", 0},             // Arabic-Indic digits are not digits here
-        {L"\uFF11\uFF12", 0},             // nor are full-width ones
-        {L"\u00A05", 0},                  // a no-break space is not white space
-        {L"\u4E2D" L"9", 0},
+        {L"12\u00F13", 12},   // a letter outside ASCII ends the digits
+        {L"\u0661\u0662", 0}, // Arabic-Indic digits are not digits here
+        {L"\uFF11\uFF12", 0}, // nor are full-width ones
+        {L"\u00A05", 0},      // a no-break space is not white space
+        {L"\u4E2D"
+         L"9",
+         0},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(leerDni(wxString(c.texto)), c.dni) << wxString(c.texto).utf8_str();

@@ -99,8 +99,8 @@ void Dialogos::Exit(wxDialog* dialogo)
 
 void comprobarQueTermina(wxDialog* d, const char* paso)
 {
-    if (!esperarHasta(std::string("the window to end after ") + paso,
-                      [d] { return !d->IsModal(); }, 2000)) {
+    if (!esperarHasta(
+            std::string("the window to end after ") + paso, [d] { return !d->IsModal(); }, 2000)) {
         ADD_FAILURE() << paso << " did not end the window";
         d->EndModal(RESULTADO_CANCELADO);
     }

@@ -8,17 +8,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <sched.h>
 #include <set>
 #include <string>
-#include <thread>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -31,33 +31,31 @@ namespace fs = std::filesystem;
 namespace {
 
 // The register text of the built-in account with DNI 1, as a file holds it.
-const std::string bloqueAdministrador =
-    "DNI: 1\r\n"
-    "Nombre completo: Administrador\r\n"
-    "Password: ********\r\n"
-    "Administrador: 1\r\n"
-    "Cantidad de eventos: 0\r\n"
-    "Eventos:\r\n"
-    "\r\n"
-    "[Esta persona no posee eventos]\r\n"
-    "\r\n";
+const std::string bloqueAdministrador = "DNI: 1\r\n"
+                                        "Nombre completo: Administrador\r\n"
+                                        "Password: ********\r\n"
+                                        "Administrador: 1\r\n"
+                                        "Cantidad de eventos: 0\r\n"
+                                        "Eventos:\r\n"
+                                        "\r\n"
+                                        "[Esta persona no posee eventos]\r\n"
+                                        "\r\n";
 
-const std::string bloqueEmpleado =
-    "DNI: 735\r\n"
-    "Nombre completo: Empleado Uno\r\n"
-    "Password: ********\r\n"
-    "Administrador: 0\r\n"
-    "Cantidad de eventos: 1\r\n"
-    "Eventos:\r\n"
-    "\r\n"
-    "Hora: 03/08/2009 08:05:09\r\n"
-    "Tipo: Ingreso\r\n"
-    "Justificaci\xF3n: Turno de ma\361ana\r\n"
-    "\r\n"
-    "\r\n";
+const std::string bloqueEmpleado = "DNI: 735\r\n"
+                                   "Nombre completo: Empleado Uno\r\n"
+                                   "Password: ********\r\n"
+                                   "Administrador: 0\r\n"
+                                   "Cantidad de eventos: 1\r\n"
+                                   "Eventos:\r\n"
+                                   "\r\n"
+                                   "Hora: 03/08/2009 08:05:09\r\n"
+                                   "Tipo: Ingreso\r\n"
+                                   "Justificaci\xF3n: Turno de ma\361ana\r\n"
+                                   "\r\n"
+                                   "\r\n";
 
-const wxString mensajeRuta =
-    wxT("Ruta del archivo de destino (ej: \"C:\\Asistencia.txt\" o \"Asistencia.txt\"");
+const wxString mensajeRuta = wxT(
+    "Ruta del archivo de destino (ej: \"C:\\Asistencia.txt\" o \"Asistencia.txt\"");
 
 void escribir(const fs::path& ruta, const std::string& contenido)
 {
@@ -270,7 +268,9 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
         std::function<void(const fs::path&)> comprobar;
     };
     const std::vector<Destino> destinos = {
-        {"new file", [](const fs::path& c) { return (c / "nuevo.txt").string(); }, bien,
+        {"new file",
+         [](const fs::path& c) { return (c / "nuevo.txt").string(); },
+         bien,
          {"nuevo.txt"},
          [&](const fs::path& c) {
              EXPECT_EQ(leerArchivo(c / "nuevo.txt"), texto);
@@ -283,7 +283,8 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
                                                   fs::perms::group_read);
              return (c / "viejo.txt").string();
          },
-         bien, {},
+         bien,
+         {},
          [&](const fs::path& c) {
              EXPECT_EQ(leerArchivo(c / "viejo.txt"), texto);
              EXPECT_EQ(modo(c / "viejo.txt"), 0640u);
@@ -294,7 +295,8 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              fs::create_symlink("real.txt", c / "enlace.txt");
              return (c / "enlace.txt").string();
          },
-         bien, {},
+         bien,
+         {},
          [&](const fs::path& c) {
              EXPECT_TRUE(fs::is_symlink(c / "enlace.txt"));
              EXPECT_EQ(fs::read_symlink(c / "enlace.txt"), "real.txt");
@@ -309,7 +311,8 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              fs::create_symlink("real.txt", c / "sub" / "b");
              return (c / "a").string();
          },
-         bien, {},
+         bien,
+         {},
          [&](const fs::path& c) {
              EXPECT_EQ(fs::read_symlink(c / "a"), "sub/b");
              EXPECT_EQ(fs::read_symlink(c / "sub" / "b"), "real.txt");
@@ -320,7 +323,8 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              fs::create_symlink("destino.txt", c / "enlace.txt");
              return (c / "enlace.txt").string();
          },
-         bien, {"destino.txt"},
+         bien,
+         {"destino.txt"},
          [&](const fs::path& c) {
              EXPECT_TRUE(fs::is_symlink(c / "enlace.txt"));
              EXPECT_EQ(leerArchivo(c / "destino.txt"), texto);
@@ -331,7 +335,9 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              fs::create_symlink("a", c / "b");
              return (c / "a").string();
          },
-         abrir, {}, nullptr},
+         abrir,
+         {},
+         nullptr},
         {"full disk with an earlier export",
          [&](const fs::path& c) -> std::optional<std::string> {
              fs::path punto = c / "lleno";
@@ -354,33 +360,47 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              ventana->listaUsuarios = &grande;
              return ruta.string();
          },
-         escritura, {},
+         escritura,
+         {},
          [&](const fs::path& c) {
              std::string despues = leerArchivo(c / "lleno" / "registro.txt");
              EXPECT_TRUE(despues == anterior) << "the earlier export now has " << despues.size()
                                               << " bytes instead of " << anterior.size();
          }},
-        {"/dev/full", [](const fs::path&) { return std::string("/dev/full"); }, escritura, {},
+        {"/dev/full",
+         [](const fs::path&) { return std::string("/dev/full"); },
+         escritura,
+         {},
          [](const fs::path&) { EXPECT_TRUE(fs::is_character_file("/dev/full")); }},
-        {"missing folder", [](const fs::path& c) { return (c / "no" / "existe.txt").string(); },
-         abrir, {}, nullptr},
+        {"missing folder",
+         [](const fs::path& c) { return (c / "no" / "existe.txt").string(); },
+         abrir,
+         {},
+         nullptr},
         {"a folder",
          [](const fs::path& c) {
              fs::create_directory(c / "carpeta");
              return (c / "carpeta").string();
          },
-         abrir, {}, [](const fs::path& c) { EXPECT_TRUE(fs::is_directory(c / "carpeta")); }},
+         abrir,
+         {},
+         [](const fs::path& c) { EXPECT_TRUE(fs::is_directory(c / "carpeta")); }},
         {"empty path", [](const fs::path&) { return std::string(); }, abrir, {}, nullptr},
         // Where no temporary file can be made either.
-        {"under /proc", [](const fs::path&) { return std::string("/proc/tavrelo-no-existe.txt"); },
-         abrir, {}, nullptr},
+        {"under /proc",
+         [](const fs::path&) { return std::string("/proc/tavrelo-no-existe.txt"); },
+         abrir,
+         {},
+         nullptr},
         // Last: a program that blocks here is ended by the harness's watchdog.
         {"FIFO without a reader",
          [](const fs::path& c) {
              EXPECT_EQ(mkfifo((c / "tubo").c_str(), 0600), 0);
              return (c / "tubo").string();
          },
-         abrir, {}, [](const fs::path& c) { EXPECT_TRUE(fs::is_fifo(c / "tubo")); }},
+         abrir,
+         {},
+         [](const fs::path& c) { EXPECT_TRUE(fs::is_fifo(c / "tubo")); }},
         // The text outgrows the pipe, and the reader goes away meanwhile.
         {"FIFO whose reader goes away",
          [&](const fs::path& c) {
@@ -394,7 +414,9 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              ventana->listaUsuarios = &grande;
              return (c / "tubo").string();
          },
-         escritura, {}, nullptr},
+         escritura,
+         {},
+         nullptr},
     };
 
     // A new file gets 0666 less this.
@@ -465,8 +487,8 @@ TEST_F(Exportar, CancellingEitherDialogTouchesNothingAndShowsNothing)
         apuntarA(d);
         esperar(300);
         tecla(WXK_ESCAPE);
-        if (!esperarHasta("Escape to close the save-file dialog", [d] { return !d->IsShown(); },
-                          3000))
+        if (!esperarHasta(
+                "Escape to close the save-file dialog", [d] { return !d->IsShown(); }, 3000))
             d->EndModal(wxID_CANCEL);
     });
     pulsar(ventana->WxButton6);
@@ -504,8 +526,9 @@ TEST_F(Exportar, Option2WritesThePathChosenInTheSaveDialog)
         tecla('A', wxMOD_CONTROL);
         teclear(wxString::FromUTF8(ruta.string().c_str()));
         tecla(WXK_RETURN);
-        if (!esperarHasta("the save-file dialog to accept the typed path",
-                          [d] { return !d->IsShown(); }, 5000)) {
+        if (!esperarHasta(
+                "the save-file dialog to accept the typed path", [d] { return !d->IsShown(); },
+                5000)) {
             ADD_FAILURE() << "the save-file dialog did not accept the typed path";
             d->EndModal(wxID_CANCEL);
         }

@@ -45,8 +45,8 @@ private:
 void alAfirmar(const wxString& archivo, int linea, const wxString& funcion,
                const wxString& condicion, const wxString& mensaje)
 {
-    ADD_FAILURE() << "toolkit assertion at " << archivo << ":" << linea << " in " << funcion
-                  << ": " << condicion << " " << mensaje;
+    ADD_FAILURE() << "toolkit assertion at " << archivo << ":" << linea << " in " << funcion << ": "
+                  << condicion << " " << mensaje;
 }
 
 class AppPruebas : public wxApp

@@ -147,9 +147,8 @@ TEST_F(Administracion, ShowModalGivesSixteenZeroOrFour)
 TEST_F(Administracion, EscapeOnAnyButtonChangesNothing)
 {
     ingresar(dniAdministrador(), passwordAdministrador(), [](wxAdministracionDlg* d) {
-        if (!comprobarEscapeNoTermina(d, {d->WxButton1, d->WxButton2, d->WxButton7,
-                                          d->WxButton3, d->WxButton6, d->WxButton4,
-                                          d->WxButton5}))
+        if (!comprobarEscapeNoTermina(d, {d->WxButton1, d->WxButton2, d->WxButton7, d->WxButton3,
+                                          d->WxButton6, d->WxButton4, d->WxButton5}))
             return;
         pulsar(d->WxButton5);
         comprobarQueTermina(d, "Volver");

@@ -227,8 +227,9 @@ TEST_F(Alta, WindowIsCentredResizableNotMaximisedAndNoSmallerThanItsFit)
         EXPECT_GE(d->GetSize().x, ajustado.x);
         EXPECT_GE(d->GetSize().y, ajustado.y);
         d->SetSize(ajustado.x + 80, ajustado.y + 60);
-        esperarHasta("the window to take its new size",
-                     [&] { return d->GetSize().x == ajustado.x + 80; }, 1000);
+        esperarHasta(
+            "the window to take its new size", [&] { return d->GetSize().x == ajustado.x + 80; },
+            1000);
         EXPECT_EQ(d->GetSize(), wxSize(ajustado.x + 80, ajustado.y + 60));
         pulsar(d->WxCancelar);
     });
@@ -236,9 +237,8 @@ TEST_F(Alta, WindowIsCentredResizableNotMaximisedAndNoSmallerThanItsFit)
 
 TEST_F(Alta, EnterInEachFieldPressesAceptar)
 {
-    wxTextCtrl* wxAltaUsuarioDlg::*campos[] = {&wxAltaUsuarioDlg::WxDNI,
-                                               &wxAltaUsuarioDlg::WxNombre,
-                                               &wxAltaUsuarioDlg::WxPassword};
+    wxTextCtrl* wxAltaUsuarioDlg::*campos[] = {
+        &wxAltaUsuarioDlg::WxDNI, &wxAltaUsuarioDlg::WxNombre, &wxAltaUsuarioDlg::WxPassword};
     for (auto campo : campos) {
         dialogos.ventana<wxAltaUsuarioDlg>([=](wxAltaUsuarioDlg* d) {
             completar(d, wxT("1"), wxT("ana"), wxT("pw"));
@@ -247,7 +247,8 @@ TEST_F(Alta, EnterInEachFieldPressesAceptar)
             enfocar(enfocado);
             teclear(wxT("7"));
             tecla(WXK_RETURN);
-            if (!esperarHasta("Enter to close the window", [d] { return !d->IsShown(); }, 2000)) {
+            if (!esperarHasta(
+                    "Enter to close the window", [d] { return !d->IsShown(); }, 2000)) {
                 ADD_FAILURE() << "Enter did not press Aceptar in " << enfocado->GetName();
                 pulsar(d->WxCancelar);
             }

@@ -232,9 +232,9 @@ TEST_F(Asistencia, PastedLineBreaksAreStoredAsOneLf)
         ingresar([&](wxAsistenciaDlg* d) {
             enfocar(d->WxMemo1);
             tecla('v', wxMOD_CONTROL);
-            EXPECT_TRUE(esperarHasta("the pasted text in the memo",
-                                     [d] { return !d->WxMemo1->IsEmpty(); }))
-                << "nothing was pasted";
+            EXPECT_TRUE(esperarHasta("the pasted text in the memo", [d] {
+                return !d->WxMemo1->IsEmpty();
+            })) << "nothing was pasted";
             pulsar(d->WxAceptar);
             comprobarQueTermina(d, "Aceptar");
         });

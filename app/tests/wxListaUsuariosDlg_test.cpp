@@ -102,12 +102,12 @@ TEST_F(ListaDeUsuarios, UsersListShowsEveryUserWithMaskedPasswords)
         wxListCtrl* usuarios = d->WxListCtrl1;
         ASSERT_EQ(usuarios->GetItemCount(), 3);
         using F = std::vector<wxString>;
-        EXPECT_EQ(fila(usuarios, 0), (F{wxT("1"), wxT("Administrador"), wxT("********"),
-                                        wxT("S\u00ED"), wxT("0")}));
-        EXPECT_EQ(fila(usuarios, 1), (F{wxT("-42"), wxT("Ana Mu\u00F1oz"), wxT("********"),
-                                        wxT(""), wxT("3")}));
-        EXPECT_EQ(fila(usuarios, 2), (F{wxT("2147483647"), wxT("Beto"), wxT("********"),
-                                        wxT("S\u00ED"), wxT("1")}));
+        EXPECT_EQ(fila(usuarios, 0),
+                  (F{wxT("1"), wxT("Administrador"), wxT("********"), wxT("S\u00ED"), wxT("0")}));
+        EXPECT_EQ(fila(usuarios, 1),
+                  (F{wxT("-42"), wxT("Ana Mu\u00F1oz"), wxT("********"), wxT(""), wxT("3")}));
+        EXPECT_EQ(fila(usuarios, 2),
+                  (F{wxT("2147483647"), wxT("Beto"), wxT("********"), wxT("S\u00ED"), wxT("1")}));
         for (long i = 0; i < 3; ++i) {
             EXPECT_EQ(usuarios->GetItemData(i), static_cast<wxUIntPtr>(i));
             EXPECT_FALSE(seleccionada(usuarios, i));
@@ -139,12 +139,12 @@ TEST_F(ListaDeUsuarios, ClickOnARowShowsItsEventsInOrder)
         wxListCtrl* eventos = d->WxListCtrl2;
         ASSERT_EQ(eventos->GetItemCount(), 3);
         using F = std::vector<wxString>;
-        EXPECT_EQ(fila(eventos, 0), (F{wxT("05/07/2009 08:03:09"), wxT("Ingreso"),
-                                       wxT("Llegu\u00E9 tarde")}));
-        EXPECT_EQ(fila(eventos, 1), (F{wxT("05/07/2009 13:00:00"), wxT("Salida a almorzar"),
-                                       wxT("")}));
-        EXPECT_EQ(fila(eventos, 2), (F{wxT("01/01/2010 00:00:00"), wxT("Vuelta de almorzar"),
-                                       wxT("Vuelta")}));
+        EXPECT_EQ(fila(eventos, 0),
+                  (F{wxT("05/07/2009 08:03:09"), wxT("Ingreso"), wxT("Llegu\u00E9 tarde")}));
+        EXPECT_EQ(fila(eventos, 1),
+                  (F{wxT("05/07/2009 13:00:00"), wxT("Salida a almorzar"), wxT("")}));
+        EXPECT_EQ(fila(eventos, 2),
+                  (F{wxT("01/01/2010 00:00:00"), wxT("Vuelta de almorzar"), wxT("Vuelta")}));
         for (long j = 0; j < 3; ++j)
             EXPECT_EQ(eventos->GetItemData(j), static_cast<wxUIntPtr>(j));
 

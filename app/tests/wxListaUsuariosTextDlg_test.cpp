@@ -24,15 +24,14 @@ namespace {
 // The register text of a built-in account with that DNI.
 wxString bloqueAdministrador(int32_t dni)
 {
-    return wxString::Format(wxT("DNI: %d\n"), dni) +
-           wxT("Nombre completo: Administrador\n"
-               "Password: ********\n"
-               "Administrador: 1\n"
-               "Cantidad de eventos: 0\n"
-               "Eventos:\n"
-               "\n"
-               "[Esta persona no posee eventos]\n"
-               "\n");
+    return wxString::Format(wxT("DNI: %d\n"), dni) + wxT("Nombre completo: Administrador\n"
+                                                         "Password: ********\n"
+                                                         "Administrador: 1\n"
+                                                         "Cantidad de eventos: 0\n"
+                                                         "Eventos:\n"
+                                                         "\n"
+                                                         "[Esta persona no posee eventos]\n"
+                                                         "\n");
 }
 
 // "Lista de usuarios (datos adquiridos)... [Opción 1]" pressed in `d`; returns
@@ -70,8 +69,8 @@ protected:
 TEST_F(ListaTexto, MemoIsTheExportFileWithLineFeeds)
 {
     agregarConEventos();
-    fs::path ruta =
-        fs::temp_directory_path() / ("tavrelo-lista-" + std::to_string(getpid()) + ".txt");
+    fs::path ruta = fs::temp_directory_path() /
+                    ("tavrelo-lista-" + std::to_string(getpid()) + ".txt");
     exportarOpcion1(ruta.string());
     std::string archivo = leerArchivo(ruta);
     fs::remove(ruta);

@@ -123,9 +123,18 @@ TEST_F(Ingreso, TypedDniIsReadByStrtolRules)
         int32_t dni;
     };
     const Caso casos[] = {
-        {"12x", 12},         {"abc", 0},   {"", 0},     {"   ", 0},
-        {"-", 0},            {"  42", 42}, {"42 ", 42}, {"+17", 17},
-        {"-17", -17},        {"0x1F", 0},  {"1 2", 1},  {"99999999999", INT32_MAX},
+        {"12x", 12},
+        {"abc", 0},
+        {"", 0},
+        {"   ", 0},
+        {"-", 0},
+        {"  42", 42},
+        {"42 ", 42},
+        {"+17", 17},
+        {"-17", -17},
+        {"0x1F", 0},
+        {"1 2", 1},
+        {"99999999999", INT32_MAX},
         {"-99999999999", INT32_MIN},
     };
     for (const Caso& caso : casos) {
@@ -174,7 +183,8 @@ TEST_F(Ingreso, PasswordMustMatchByteForByte)
     int32_t dni = 500;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(wxString::Format("stored \"%s\", typed \"%s\"", desdeCp1252(caso.guardada),
-                                      caso.escrita).utf8_string());
+                                      caso.escrita)
+                         .utf8_string());
         ++dni;
         agregar(dni, "Persona", caso.guardada);
         int32_t usuarios = ingreso->listaUsuarios.cantidad;

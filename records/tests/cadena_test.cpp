@@ -7,13 +7,15 @@
 
 namespace {
 
-void comprobarVacia(const Cadena& c) {
+void comprobarVacia(const Cadena& c)
+{
     EXPECT_EQ(c.buffer, nullptr);
     EXPECT_EQ(c.capacidad, 0);
     EXPECT_STREQ(c.getTexto(), "");
 }
 
-TEST(Cadena, AssignmentGrowsOnlyWhenTheTextDoesNotFit) {
+TEST(Cadena, AssignmentGrowsOnlyWhenTheTextDoesNotFit)
+{
     Cadena c;
     comprobarVacia(c);
 
@@ -32,7 +34,8 @@ TEST(Cadena, AssignmentGrowsOnlyWhenTheTextDoesNotFit) {
     EXPECT_STREQ(c.getTexto(), "abcd");
 }
 
-TEST(Cadena, EmptyTextTakesOneByteAndIsNotTheEmptyValue) {
+TEST(Cadena, EmptyTextTakesOneByteAndIsNotTheEmptyValue)
+{
     Cadena c;
     c = "";
     ASSERT_NE(c.buffer, nullptr);
@@ -40,7 +43,8 @@ TEST(Cadena, EmptyTextTakesOneByteAndIsNotTheEmptyValue) {
     EXPECT_STREQ(c.getTexto(), "");
 }
 
-TEST(Cadena, AssigningNullOrTheEmptyValueFreesLikeLiberar) {
+TEST(Cadena, AssigningNullOrTheEmptyValueFreesLikeLiberar)
+{
     Cadena conNulo("abc");
     conNulo = static_cast<const char*>(nullptr);
     comprobarVacia(conNulo);
@@ -54,7 +58,8 @@ TEST(Cadena, AssigningNullOrTheEmptyValueFreesLikeLiberar) {
     comprobarVacia(conLiberar);
 }
 
-TEST(Cadena, CopyIsDeepWithJustTheCapacityItNeeds) {
+TEST(Cadena, CopyIsDeepWithJustTheCapacityItNeeds)
+{
     Cadena fuente("abc");
     ASSERT_EQ(fuente.reservar(10), 1);
 
@@ -77,7 +82,8 @@ TEST(Cadena, CopyIsDeepWithJustTheCapacityItNeeds) {
     comprobarVacia(Cadena(vacia));
 }
 
-TEST(Cadena, SelfAssignmentChangesNothing) {
+TEST(Cadena, SelfAssignmentChangesNothing)
+{
     Cadena c("abc");
     ASSERT_EQ(c.reservar(10), 1);
     const char* original = c.buffer;
@@ -90,7 +96,8 @@ TEST(Cadena, SelfAssignmentChangesNothing) {
     EXPECT_STREQ(c.getTexto(), "abc");
 }
 
-TEST(Cadena, AppendGrowsToTheExactSizeUnlessReservedRoomHoldsIt) {
+TEST(Cadena, AppendGrowsToTheExactSizeUnlessReservedRoomHoldsIt)
+{
     Cadena c("abc");
     c += "def";
     EXPECT_STREQ(c.getTexto(), "abcdef");
@@ -117,14 +124,16 @@ TEST(Cadena, AppendGrowsToTheExactSizeUnlessReservedRoomHoldsIt) {
     EXPECT_EQ(vacia.capacidad, 1);
 }
 
-TEST(Cadena, AppendingItsOwnTextDoublesIt) {
+TEST(Cadena, AppendingItsOwnTextDoublesIt)
+{
     Cadena c("abc");
     c += c.getTexto();
     EXPECT_STREQ(c.getTexto(), "abcabc");
     EXPECT_EQ(c.capacidad, 7);
 }
 
-TEST(Cadena, ReserveKeepsTheText) {
+TEST(Cadena, ReserveKeepsTheText)
+{
     Cadena c("abc");
     EXPECT_EQ(c.reservar(10), 1);
     EXPECT_EQ(c.capacidad, 10);
@@ -142,9 +151,11 @@ TEST(Cadena, ReserveKeepsTheText) {
     EXPECT_STREQ(vacia.getTexto(), "");
 }
 
-TEST(Cadena, ConcatenationMakesANewStringOfExactCapacity) {
+TEST(Cadena, ConcatenationMakesANewStringOfExactCapacity)
+{
     Cadena conTextoVacio("");
-    const struct {
+    const struct
+    {
         Cadena a;
         Cadena b;
         const char* texto;
@@ -170,17 +181,20 @@ TEST(Cadena, ConcatenationMakesANewStringOfExactCapacity) {
     EXPECT_STREQ(casos[0].b.getTexto(), "cd");
 }
 
-TEST(Cadena, WritesItsTextToAStreamAndNothingWhenEmpty) {
+TEST(Cadena, WritesItsTextToAStreamAndNothingWhenEmpty)
+{
     std::ostringstream os;
     os << Cadena() << '|' << Cadena("abc") << '|' << Cadena("");
     EXPECT_EQ(os.str(), "|abc|");
 }
 
-TEST(Cadena, ReadsLinesOfAnyLength) {
+TEST(Cadena, ReadsLinesOfAnyLength)
+{
     const std::string de15(15, 'a');
     const std::string de16 = "0123456789abcdef";
     const std::string de40 = std::string(15, 'x') + std::string(15, 'y') + std::string(10, 'z');
-    const struct {
+    const struct
+    {
         std::string linea;
     } casos[] = {{""}, {de15}, {de16}, {de40}, {"con CR\r"}};
     for (const auto& caso : casos) {
@@ -197,7 +211,8 @@ TEST(Cadena, ReadsLinesOfAnyLength) {
     }
 }
 
-TEST(Cadena, ReadsUpToTheEndOfInputThenGivesAnEmptyText) {
+TEST(Cadena, ReadsUpToTheEndOfInputThenGivesAnEmptyText)
+{
     std::istringstream is(std::string(20, 'q'));
     Cadena c;
     is >> c;
@@ -211,7 +226,8 @@ TEST(Cadena, ReadsUpToTheEndOfInputThenGivesAnEmptyText) {
     EXPECT_EQ(is.rdstate(), std::ios::eofbit | std::ios::failbit);
 }
 
-TEST(Cadena, ReadingClearsTheStreamsEarlierState) {
+TEST(Cadena, ReadingClearsTheStreamsEarlierState)
+{
     std::istringstream is("uno\ndos\n");
     is.setstate(std::ios::failbit);
     Cadena c;
@@ -220,4 +236,4 @@ TEST(Cadena, ReadingClearsTheStreamsEarlierState) {
     EXPECT_TRUE(is.good());
 }
 
-}  // namespace
+} // namespace

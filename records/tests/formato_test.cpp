@@ -15,9 +15,11 @@ constexpr const char* kUtc = "UTC0";
 constexpr const char* kCet = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 // Sets a POSIX TZ string for one test and puts the old one back afterwards.
-class Formato : public ::testing::Test {
+class Formato : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const char* actual = std::getenv("TZ");
         habiaTz = actual != nullptr;
         if (habiaTz) {
@@ -26,7 +28,8 @@ protected:
         zona(kUtc);
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         if (habiaTz) {
             setenv("TZ", tzPrevia.c_str(), 1);
         } else {
@@ -35,19 +38,22 @@ protected:
         tzset();
     }
 
-    static void zona(const char* tz) {
+    static void zona(const char* tz)
+    {
         setenv("TZ", tz, 1);
         tzset();
     }
 
-    static std::string fecha(time_t hora) {
+    static std::string fecha(time_t hora)
+    {
         std::ostringstream os;
         escribirFechaHora(os, hora);
         return os.str();
     }
 
-    template<class T>
-    static std::string texto(T& valor) {
+    template <class T>
+    static std::string texto(T& valor)
+    {
         std::ostringstream os;
         os << valor;
         return os.str();
@@ -58,8 +64,10 @@ private:
     std::string tzPrevia;
 };
 
-TEST_F(Formato, DateIsInLocalTime) {
-    const struct {
+TEST_F(Formato, DateIsInLocalTime)
+{
+    const struct
+    {
         const char* tz;
         time_t hora;
         const char* texto;
@@ -81,7 +89,8 @@ TEST_F(Formato, DateIsInLocalTime) {
     }
 }
 
-TEST_F(Formato, DateIgnoresTheStreamsFillAndLeavesIt) {
+TEST_F(Formato, DateIgnoresTheStreamsFillAndLeavesIt)
+{
     std::ostringstream os;
     os.fill('*');
     escribirFechaHora(os, 1236582303);
@@ -90,16 +99,20 @@ TEST_F(Formato, DateIgnoresTheStreamsFillAndLeavesIt) {
     EXPECT_EQ(os.width(), 0);
 }
 
-TEST_F(Formato, EventShowsItsHourTypeLabelAndJustification) {
-    const struct {
+TEST_F(Formato, EventShowsItsHourTypeLabelAndJustification)
+{
+    const struct
+    {
         int32_t tipo;
         const char* justificacion;
         const char* texto;
     } casos[] = {
-        {3, "Dentista", "Hora: 01/01/2010 00:00:00\nTipo: Salida a almorzar\nJustificaci\xF3n: Dentista\n"},
+        {3, "Dentista",
+         "Hora: 01/01/2010 00:00:00\nTipo: Salida a almorzar\nJustificaci\xF3n: Dentista\n"},
         {0, "", "Hora: 01/01/2010 00:00:00\nTipo: \nJustificaci\xF3n: \n"},
         {5, nullptr, "Hora: 01/01/2010 00:00:00\nTipo: \nJustificaci\xF3n: \n"},
-        {4, "uno\ndos", "Hora: 01/01/2010 00:00:00\nTipo: Vuelta de almorzar\nJustificaci\xF3n: uno\ndos\n"},
+        {4, "uno\ndos",
+         "Hora: 01/01/2010 00:00:00\nTipo: Vuelta de almorzar\nJustificaci\xF3n: uno\ndos\n"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.tipo);
@@ -108,8 +121,10 @@ TEST_F(Formato, EventShowsItsHourTypeLabelAndJustification) {
     }
 }
 
-TEST_F(Formato, PersonWithExtremeDnis) {
-    const struct {
+TEST_F(Formato, PersonWithExtremeDnis)
+{
+    const struct
+    {
         int32_t dni;
         const char* texto;
     } casos[] = {
@@ -125,8 +140,10 @@ TEST_F(Formato, PersonWithExtremeDnis) {
     }
 }
 
-TEST_F(Formato, UserWithoutEventsHidesThePassword) {
-    const struct {
+TEST_F(Formato, UserWithoutEventsHidesThePassword)
+{
+    const struct
+    {
         const char* password;
         bool administrador;
     } casos[] = {{"", true}, {nullptr, false}, {"una clave bastante larga", false}};
@@ -145,65 +162,65 @@ TEST_F(Formato, UserWithoutEventsHidesThePassword) {
     }
 }
 
-TEST_F(Formato, UserWithTwoEventsListsThemInOrder) {
+TEST_F(Formato, UserWithTwoEventsListsThemInOrder)
+{
     Usuario u;
     u.dni = 1;
     u.eventos.agregar(nuevoEvento(1262304000, 1, "a"));
     u.eventos.agregar(nuevoEvento(1236582303, 2, "b"));
-    EXPECT_EQ(texto(u),
-              "DNI: 1\n"
-              "Nombre completo: \n"
-              "Password: ********\n"
-              "Administrador: 0\n"
-              "Cantidad de eventos: 2\n"
-              "Eventos:\n"
-              "\n"
-              "Hora: 01/01/2010 00:00:00\n"
-              "Tipo: Ingreso\n"
-              "Justificaci\xF3n: a\n"
-              "\n"
-              "Hora: 09/03/2009 07:05:03\n"
-              "Tipo: Salida\n"
-              "Justificaci\xF3n: b\n"
-              "\n");
+    EXPECT_EQ(texto(u), "DNI: 1\n"
+                        "Nombre completo: \n"
+                        "Password: ********\n"
+                        "Administrador: 0\n"
+                        "Cantidad de eventos: 2\n"
+                        "Eventos:\n"
+                        "\n"
+                        "Hora: 01/01/2010 00:00:00\n"
+                        "Tipo: Ingreso\n"
+                        "Justificaci\xF3n: a\n"
+                        "\n"
+                        "Hora: 09/03/2009 07:05:03\n"
+                        "Tipo: Salida\n"
+                        "Justificaci\xF3n: b\n"
+                        "\n");
 }
 
-TEST_F(Formato, EmptyListWritesNothing) {
+TEST_F(Formato, EmptyListWritesNothing)
+{
     Lista<Evento> eventos;
     Lista<Usuario> usuarios;
     EXPECT_EQ(texto(eventos), "");
     EXPECT_EQ(texto(usuarios), "");
 }
 
-TEST_F(Formato, WholeRegisterIsWrittenInWindows1252) {
+TEST_F(Formato, WholeRegisterIsWrittenInWindows1252)
+{
     ListaUsuarios registro(12345678, "secreta");
     Usuario empleado = nuevoUsuario(735, "Empleado Uno", "clave");
     empleado.eventos.agregar(nuevoEvento(1249286709, 1, "Turno de ma\361ana"));
     registro.agregar(empleado);
 
-    const std::string administrador =
-        "DNI: 12345678\n"
-        "Nombre completo: Administrador\n"
-        "Password: ********\n"
-        "Administrador: 1\n"
-        "Cantidad de eventos: 0\n"
-        "Eventos:\n"
-        "\n"
-        "[Esta persona no posee eventos]\n"
-        "\n";
-    const std::string usuario =
-        "DNI: 735\n"
-        "Nombre completo: Empleado Uno\n"
-        "Password: ********\n"
-        "Administrador: 0\n"
-        "Cantidad de eventos: 1\n"
-        "Eventos:\n"
-        "\n"
-        "Hora: 03/08/2009 08:05:09\n"
-        "Tipo: Ingreso\n"
-        "Justificaci\xF3n: Turno de ma\361ana\n"
-        "\n"
-        "\n";
+    const std::string administrador = "DNI: 12345678\n"
+                                      "Nombre completo: Administrador\n"
+                                      "Password: ********\n"
+                                      "Administrador: 1\n"
+                                      "Cantidad de eventos: 0\n"
+                                      "Eventos:\n"
+                                      "\n"
+                                      "[Esta persona no posee eventos]\n"
+                                      "\n";
+    const std::string usuario = "DNI: 735\n"
+                                "Nombre completo: Empleado Uno\n"
+                                "Password: ********\n"
+                                "Administrador: 0\n"
+                                "Cantidad de eventos: 1\n"
+                                "Eventos:\n"
+                                "\n"
+                                "Hora: 03/08/2009 08:05:09\n"
+                                "Tipo: Ingreso\n"
+                                "Justificaci\xF3n: Turno de ma\361ana\n"
+                                "\n"
+                                "\n";
     ASSERT_EQ(administrador.size(), 139u + 8u);
     ASSERT_EQ(usuario.size(), 181u);
 
@@ -221,4 +238,4 @@ TEST_F(Formato, WholeRegisterIsWrittenInWindows1252) {
     EXPECT_EQ(linea, std::string(reinterpret_cast<const char*>(linea10), sizeof linea10));
 }
 
-}  // namespace
+} // namespace

@@ -8,25 +8,23 @@
 
 namespace {
 
-TEST(Evento, StartsAtHourZeroWithoutJustification) {
+TEST(Evento, StartsAtHourZeroWithoutJustification)
+{
     const Evento e;
     EXPECT_EQ(e.hora, 0);
     EXPECT_EQ(e.justificacion.buffer, nullptr);
     EXPECT_EQ(e.justificacion.capacidad, 0);
 }
 
-TEST(Evento, TypeLabelIsEmptyOutsideOneToFour) {
-    const struct {
+TEST(Evento, TypeLabelIsEmptyOutsideOneToFour)
+{
+    const struct
+    {
         int32_t tipo;
         const char* etiqueta;
     } casos[] = {
-        {1, "Ingreso"},
-        {2, "Salida"},
-        {3, "Salida a almorzar"},
-        {4, "Vuelta de almorzar"},
-        {0, ""},
-        {5, ""},
-        {-1, ""},
+        {1, "Ingreso"}, {2, "Salida"}, {3, "Salida a almorzar"}, {4, "Vuelta de almorzar"}, {0, ""},
+        {5, ""},        {-1, ""},
     };
     for (const auto& caso : casos) {
         Evento e;
@@ -35,7 +33,8 @@ TEST(Evento, TypeLabelIsEmptyOutsideOneToFour) {
     }
 }
 
-TEST(Usuario, StartsEmptyNotAdministratorAndWithoutEvents) {
+TEST(Usuario, StartsEmptyNotAdministratorAndWithoutEvents)
+{
     const Usuario u;
     EXPECT_EQ(u.nombre.buffer, nullptr);
     EXPECT_EQ(u.password.buffer, nullptr);
@@ -46,7 +45,8 @@ TEST(Usuario, StartsEmptyNotAdministratorAndWithoutEvents) {
     EXPECT_EQ(u.eventos.ultimo, nullptr);
 }
 
-TEST(Persona, CopyIsDeep) {
+TEST(Persona, CopyIsDeep)
+{
     Persona fuente;
     fuente.nombre = "Ana";
     fuente.dni = 7;
@@ -59,9 +59,11 @@ TEST(Persona, CopyIsDeep) {
     EXPECT_EQ(fuente.dni, 7);
 }
 
-class ListaDeTres : public ::testing::Test {
+class ListaDeTres : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         for (int32_t i = 0; i < 3; ++i) {
             ASSERT_EQ(lista.agregar(nuevoEvento(100 + i, i + 1, "j")), i);
         }
@@ -70,7 +72,8 @@ protected:
     Lista<Evento> lista;
 };
 
-TEST(Lista, AppendLinksAtTheTail) {
+TEST(Lista, AppendLinksAtTheTail)
+{
     Lista<Evento> lista;
     EXPECT_EQ(lista.agregar(nuevoEvento(1, 1, "")), 0);
     ASSERT_NE(lista.primero, nullptr);
@@ -84,10 +87,12 @@ TEST(Lista, AppendLinksAtTheTail) {
     EXPECT_EQ(lista.ultimo->siguiente, nullptr);
 }
 
-TEST_F(ListaDeTres, NegativeIndexGivesTheFirstAndPastTheEndGivesNull) {
-    const struct {
+TEST_F(ListaDeTres, NegativeIndexGivesTheFirstAndPastTheEndGivesNull)
+{
+    const struct
+    {
         int32_t indice;
-        int32_t hora;  // 0: null expected
+        int32_t hora; // 0: null expected
     } casos[] = {
         {-5, 100}, {-1, 100}, {0, 100}, {1, 101}, {2, 102}, {3, 0}, {4, 0},
     };
@@ -104,14 +109,16 @@ TEST_F(ListaDeTres, NegativeIndexGivesTheFirstAndPastTheEndGivesNull) {
     EXPECT_EQ(lista.obtener(1), &lista.primero->siguiente->elemento);
 }
 
-TEST(Lista, GetOnAnEmptyListGivesNull) {
+TEST(Lista, GetOnAnEmptyListGivesNull)
+{
     Lista<Evento> lista;
     for (int32_t i : {-1, 0, 1}) {
         EXPECT_EQ(lista.obtener(i), nullptr) << i;
     }
 }
 
-TEST_F(ListaDeTres, EmptyingThenAppendingStartsAfresh) {
+TEST_F(ListaDeTres, EmptyingThenAppendingStartsAfresh)
+{
     lista.vaciar();
     EXPECT_EQ(lista.primero, nullptr);
     EXPECT_EQ(lista.ultimo, nullptr);
@@ -122,7 +129,8 @@ TEST_F(ListaDeTres, EmptyingThenAppendingStartsAfresh) {
     EXPECT_EQ(lista.primero, lista.ultimo);
 }
 
-TEST_F(ListaDeTres, SelfAssignmentKeepsTheNodes) {
+TEST_F(ListaDeTres, SelfAssignmentKeepsTheNodes)
+{
     Nodo<Evento>* const primero = lista.primero;
     Nodo<Evento>* const ultimo = lista.ultimo;
     Lista<Evento>& alias = lista;
@@ -133,7 +141,8 @@ TEST_F(ListaDeTres, SelfAssignmentKeepsTheNodes) {
     EXPECT_EQ(lista.obtener(2)->hora, 102);
 }
 
-TEST_F(ListaDeTres, AssignmentReplacesTheContent) {
+TEST_F(ListaDeTres, AssignmentReplacesTheContent)
+{
     Lista<Evento> destino;
     destino.agregar(nuevoEvento(1, 1, "viejo"));
     destino.agregar(nuevoEvento(2, 1, "viejo"));
@@ -145,7 +154,8 @@ TEST_F(ListaDeTres, AssignmentReplacesTheContent) {
     EXPECT_EQ(destino.ultimo->siguiente, nullptr);
 }
 
-TEST_F(ListaDeTres, UserCopyIsIndependentOfTheOriginal) {
+TEST_F(ListaDeTres, UserCopyIsIndependentOfTheOriginal)
+{
     Usuario fuente = nuevoUsuario(5, "Ana", "clave", true);
     fuente.eventos = lista;
 
@@ -178,4 +188,4 @@ TEST_F(ListaDeTres, UserCopyIsIndependentOfTheOriginal) {
     EXPECT_NE(asignado.eventos.primero, copia.eventos.primero);
 }
 
-}  // namespace
+} // namespace

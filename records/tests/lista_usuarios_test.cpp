@@ -7,7 +7,8 @@ namespace {
 
 constexpr int32_t kDniAdministrador = 1234;
 
-TEST(ListaUsuarios, StartsWithTheAdministratorAccount) {
+TEST(ListaUsuarios, StartsWithTheAdministratorAccount)
+{
     ListaUsuarios registro(kDniAdministrador, "secreta");
     ASSERT_EQ(registro.cantidad, 1);
     const Usuario* admin = registro.obtener(0);
@@ -23,7 +24,8 @@ TEST(ListaUsuarios, StartsWithTheAdministratorAccount) {
     EXPECT_EQ(registro.buscarPorDNI(kDniAdministrador + 1), nullptr);
 }
 
-TEST(ListaUsuarios, SearchFindsTheFirstUserWithTheDni) {
+TEST(ListaUsuarios, SearchFindsTheFirstUserWithTheDni)
+{
     ListaUsuarios registro(kDniAdministrador, "secreta");
     registro.agregar(nuevoUsuario(kDniAdministrador, "Impostor", "x"));
     registro.agregar(nuevoUsuario(100, "Primero", "x"));
@@ -36,7 +38,8 @@ TEST(ListaUsuarios, SearchFindsTheFirstUserWithTheDni) {
     EXPECT_STREQ(encontrado->nombre.getTexto(), "Primero");
 }
 
-TEST(ListaUsuarios, PointerFromASearchStaysValidAsUsersAreAdded) {
+TEST(ListaUsuarios, PointerFromASearchStaysValidAsUsersAreAdded)
+{
     ListaUsuarios registro(kDniAdministrador, "secreta");
     registro.agregar(nuevoUsuario(-7, "Buscado", "x"));
     Usuario* buscado = registro.buscarPorDNI(-7);
@@ -53,4 +56,4 @@ TEST(ListaUsuarios, PointerFromASearchStaysValidAsUsersAreAdded) {
     EXPECT_EQ(registro.obtener(1)->eventos.cantidad, 1);
 }
 
-}  // namespace
+} // namespace

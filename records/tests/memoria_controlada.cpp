@@ -13,7 +13,8 @@ int contador = 0;
 int primeraQueFalla = 0;
 int ultimaQueFalla = -1;
 
-void* pedir(std::size_t n) noexcept {
+void* pedir(std::size_t n) noexcept
+{
     if (armado) {
         ++contador;
         if (contador >= primeraQueFalla && contador <= ultimaQueFalla) {
@@ -23,7 +24,8 @@ void* pedir(std::size_t n) noexcept {
     return std::malloc(n != 0 ? n : 1);
 }
 
-void* pedirOLanzar(std::size_t n) {
+void* pedirOLanzar(std::size_t n)
+{
     void* p = pedir(n);
     if (p == nullptr) {
         throw std::bad_alloc();
@@ -31,67 +33,81 @@ void* pedirOLanzar(std::size_t n) {
     return p;
 }
 
-}  // namespace
+} // namespace
 
 namespace memoria {
 
-void armar(int primera, int cuantas) {
+void armar(int primera, int cuantas)
+{
     contador = 0;
     primeraQueFalla = primera;
     ultimaQueFalla = primera > 0 ? primera + (cuantas - 1) : -1;
     armado = true;
 }
 
-void fallarTodas() {
+void fallarTodas()
+{
     armar(1, INT_MAX - 1);
 }
 
-void desarmar() {
+void desarmar()
+{
     armado = false;
 }
 
-int asignaciones() {
+int asignaciones()
+{
     return contador;
 }
 
-}  // namespace memoria
+} // namespace memoria
 
-void* operator new(std::size_t n) {
+void* operator new(std::size_t n)
+{
     return pedirOLanzar(n);
 }
 
-void* operator new[](std::size_t n) {
+void* operator new[](std::size_t n)
+{
     return pedirOLanzar(n);
 }
 
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
     return pedir(n);
 }
 
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
+{
     return pedir(n);
 }
 
-void operator delete(void* p) noexcept {
+void operator delete(void* p) noexcept
+{
     std::free(p);
 }
 
-void operator delete[](void* p) noexcept {
+void operator delete[](void* p) noexcept
+{
     std::free(p);
 }
 
-void operator delete(void* p, std::size_t) noexcept {
+void operator delete(void* p, std::size_t) noexcept
+{
     std::free(p);
 }
 
-void operator delete[](void* p, std::size_t) noexcept {
+void operator delete[](void* p, std::size_t) noexcept
+{
     std::free(p);
 }
 
-void operator delete(void* p, const std::nothrow_t&) noexcept {
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
     std::free(p);
 }
 
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
     std::free(p);
 }

@@ -13,6 +13,6 @@ void desarmar();
 // Allocations asked for since the last armar, failed ones included.
 int asignaciones();
 
-}  // namespace memoria
+} // namespace memoria
 
 #endif

@@ -13,19 +13,20 @@
 namespace {
 
 // Disarms even when a test stops half-way.
-class Memoria : public ::testing::Test {
+class Memoria : public ::testing::Test
+{
 protected:
-    void TearDown() override {
-        memoria::desarmar();
-    }
+    void TearDown() override { memoria::desarmar(); }
 };
 
-void comprobarVacia(const Cadena& c) {
+void comprobarVacia(const Cadena& c)
+{
     EXPECT_EQ(c.buffer, nullptr);
     EXPECT_EQ(c.capacidad, 0);
 }
 
-TEST_F(Memoria, AssignmentWithoutMemoryLeavesTheStringEmpty) {
+TEST_F(Memoria, AssignmentWithoutMemoryLeavesTheStringEmpty)
+{
     Cadena c("abc");
     memoria::armar(1);
     c = "abcdef";
@@ -33,7 +34,8 @@ TEST_F(Memoria, AssignmentWithoutMemoryLeavesTheStringEmpty) {
     comprobarVacia(c);
 }
 
-TEST_F(Memoria, CopyWithoutMemoryIsEmptyAndLeavesTheSource) {
+TEST_F(Memoria, CopyWithoutMemoryIsEmptyAndLeavesTheSource)
+{
     const Cadena fuente("abc");
     memoria::armar(1);
     const Cadena copia(fuente);
@@ -42,7 +44,8 @@ TEST_F(Memoria, CopyWithoutMemoryIsEmptyAndLeavesTheSource) {
     EXPECT_STREQ(fuente.getTexto(), "abc");
 }
 
-TEST_F(Memoria, AppendWithoutMemoryEmptiesTheStringInsteadOfAppending) {
+TEST_F(Memoria, AppendWithoutMemoryEmptiesTheStringInsteadOfAppending)
+{
     Cadena c("abc");
     memoria::armar(1);
     c += "def";
@@ -50,7 +53,8 @@ TEST_F(Memoria, AppendWithoutMemoryEmptiesTheStringInsteadOfAppending) {
     comprobarVacia(c);
 }
 
-TEST_F(Memoria, ReserveWithoutMemoryReturnsZeroAndEmpties) {
+TEST_F(Memoria, ReserveWithoutMemoryReturnsZeroAndEmpties)
+{
     Cadena c("abc");
     memoria::armar(1);
     const int resultado = c.reservar(10);
@@ -59,7 +63,8 @@ TEST_F(Memoria, ReserveWithoutMemoryReturnsZeroAndEmpties) {
     comprobarVacia(c);
 }
 
-TEST_F(Memoria, ConcatenationWhoseFirstCopyFailsGivesTheSecondOperand) {
+TEST_F(Memoria, ConcatenationWhoseFirstCopyFailsGivesTheSecondOperand)
+{
     const Cadena a("ab");
     const Cadena b("cd");
     memoria::armar(1);
@@ -69,14 +74,17 @@ TEST_F(Memoria, ConcatenationWhoseFirstCopyFailsGivesTheSecondOperand) {
     EXPECT_EQ(suma.capacidad, 3);
 }
 
-TEST_F(Memoria, ReusingTheBufferAllocatesNothing) {
-    const struct {
+TEST_F(Memoria, ReusingTheBufferAllocatesNothing)
+{
+    const struct
+    {
         const char* nombre;
         void (*operacion)(Cadena&);
     } casos[] = {
         {"texto que cabe", [](Cadena& c) { c = "ab"; }},
         {"su propio texto", [](Cadena& c) { c = c.getTexto(); }},
-        {"si misma", [](Cadena& c) {
+        {"si misma",
+         [](Cadena& c) {
              Cadena& alias = c;
              c = alias;
          }},
@@ -96,8 +104,10 @@ TEST_F(Memoria, ReusingTheBufferAllocatesNothing) {
     }
 }
 
-TEST_F(Memoria, ReadingAllocatesOncePerChunkOfFifteenBytes) {
-    const struct {
+TEST_F(Memoria, ReadingAllocatesOncePerChunkOfFifteenBytes)
+{
+    const struct
+    {
         std::size_t longitud;
         int asignaciones;
     } casos[] = {{0, 1}, {15, 1}, {16, 2}, {40, 3}};
@@ -113,9 +123,11 @@ TEST_F(Memoria, ReadingAllocatesOncePerChunkOfFifteenBytes) {
     }
 }
 
-class MemoriaLista : public Memoria {
+class MemoriaLista : public Memoria
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         lista.agregar(nuevoEvento(1, 1, "uno"));
         lista.agregar(nuevoEvento(2, 1, "dos"));
         lista.agregar(nuevoEvento(3, 1, "tres"));
@@ -124,7 +136,8 @@ protected:
     Lista<Evento> lista;
 };
 
-TEST_F(MemoriaLista, AppendWithoutANodeLeavesTheListAsItWas) {
+TEST_F(MemoriaLista, AppendWithoutANodeLeavesTheListAsItWas)
+{
     Nodo<Evento>* const primero = lista.primero;
     Nodo<Evento>* const ultimo = lista.ultimo;
     const Evento cuarto = nuevoEvento(4, 1, "cuatro");
@@ -141,8 +154,10 @@ TEST_F(MemoriaLista, AppendWithoutANodeLeavesTheListAsItWas) {
 }
 
 // Each element costs two allocations: its node, then its text.
-TEST_F(MemoriaLista, CopyLosesOnlyTheElementOrTextWhoseAllocationFailed) {
-    const struct {
+TEST_F(MemoriaLista, CopyLosesOnlyTheElementOrTextWhoseAllocationFailed)
+{
+    const struct
+    {
         int falla;
         int32_t cantidad;
         int32_t horas[3];
@@ -173,7 +188,8 @@ TEST_F(MemoriaLista, CopyLosesOnlyTheElementOrTextWhoseAllocationFailed) {
     }
 }
 
-TEST_F(Memoria, RegisterWithoutMemoryStartsWithNoUsers) {
+TEST_F(Memoria, RegisterWithoutMemoryStartsWithNoUsers)
+{
     memoria::fallarTodas();
     ListaUsuarios registro(1, "clave");
     memoria::desarmar();
@@ -183,4 +199,4 @@ TEST_F(Memoria, RegisterWithoutMemoryStartsWithNoUsers) {
     EXPECT_EQ(registro.buscarPorDNI(1), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,8 @@
 #include "Usuario.h"
 
 inline Usuario nuevoUsuario(int32_t dni, const char* nombre, const char* password,
-                            bool admin = false) {
+                            bool admin = false)
+{
     Usuario u;
     u.dni = dni;
     u.nombre = nombre;
@@ -18,7 +19,8 @@ inline Usuario nuevoUsuario(int32_t dni, const char* nombre, const char* passwor
     return u;
 }
 
-inline Evento nuevoEvento(int32_t hora, int32_t tipo, const char* justificacion) {
+inline Evento nuevoEvento(int32_t hora, int32_t tipo, const char* justificacion)
+{
     Evento e;
     e.hora = hora;
     e.tipo = tipo;
