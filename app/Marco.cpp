@@ -32,6 +32,14 @@ int mostrarMensaje(const wxString& texto, long estilo, const wxString& titulo)
     return wxMessageBox(texto, titulo, estilo, nullptr, -1, -1);
 }
 
+wxStaticText* colocarEtiquetaUsuario(wxDialog* ventana, wxSizer* sizer, wxWindowID id,
+                                     const wxPoint& posicion)
+{
+    return colocar(new wxStaticText(ventana, id, wxT("Usuario: \"XXXXXX\""), posicion,
+                                    wxDefaultSize, 0, wxT("WxUsername")),
+                   sizer, 0, wxALIGN_CENTER | wxALL, 20);
+}
+
 wxBoxSizer* agregarAceptarCancelar(wxDialog* ventana, wxSizer* sizer, wxWindowID idAceptar,
                                    wxButton*& aceptar, wxWindowID idCancelar, wxButton*& cancelar)
 {

@@ -6,6 +6,7 @@
 #include <wx/font.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/string.h>
 
 // What every window of the program shares.
@@ -62,6 +63,11 @@ T* colocar(T* control, wxSizer* sizer, int proporcion, int flags, int borde, int
     sizer->Add(control, proporcion, flags, borde);
     return control;
 }
+
+// The label of the signed-in user that the administration and attendance
+// windows show, added to `sizer`; a placeholder until the opener sets it.
+wxStaticText* colocarEtiquetaUsuario(wxDialog* ventana, wxSizer* sizer, wxWindowID id,
+                                     const wxPoint& posicion);
 
 // The row of "Aceptar" and "Cancelar" that closes the add-user and attendance
 // windows, added to `sizer`. Returns the row.

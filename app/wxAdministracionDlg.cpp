@@ -47,9 +47,7 @@ void wxAdministracionDlg::CreateGUIControls()
                                              wxPoint(279, 5), wxDefaultSize, 0,
                                              wxT("WxStaticText1")),
                             WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
-    WxUsername = colocar(new wxStaticText(this, ID_WXUSERNAME, wxT("Usuario: \"XXXXXX\""),
-                                          wxPoint(194, 67), wxDefaultSize, 0, wxT("WxUsername")),
-                         WxBoxSizer2, 0, wxALIGN_CENTER | wxALL, 20);
+    WxUsername = colocarEtiquetaUsuario(this, WxBoxSizer2, ID_WXUSERNAME, wxPoint(194, 67));
 
     // Seven buttons of one size, one under the other.
     struct Boton

@@ -43,9 +43,7 @@ void wxAsistenciaDlg::CreateGUIControls()
                                              wxPoint(210, 5), wxDefaultSize, 0,
                                              wxT("WxStaticText4")),
                             WxBoxSizer2, 1, wxALIGN_CENTER | wxALL, 5);
-    WxUsername = colocar(new wxStaticText(this, ID_WXUSERNAME, wxT("Usuario: \"XXXXXX\""),
-                                          wxPoint(133, 67), wxDefaultSize, 0, wxT("WxUsername")),
-                         WxBoxSizer2, 0, wxALIGN_CENTER | wxALL, 20);
+    WxUsername = colocarEtiquetaUsuario(this, WxBoxSizer2, ID_WXUSERNAME, wxPoint(133, 67));
 
     WxBoxSizer3 = new wxBoxSizer(wxHORIZONTAL);
     WxBoxSizer2->Add(WxBoxSizer3, 0, wxALL, 0);
