@@ -7,8 +7,11 @@
 #include <optional>
 #include <streambuf>
 #include <string>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/types.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -85,23 +88,44 @@ std::string carpetaDe(const std::string& ruta)
     return barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
 }
 
-// The file that `ruta` leads to once the links that it names are followed,
-// so that the rename replaces that file and leaves the links as they are.
-// Empty for a loop of links.
-std::string seguirEnlaces(std::string ruta)
+struct Enlaces
 {
+    // Where the symbolic links that the path names lead; empty for a loop.
+    std::string ruta;
+    // Whether one of them is a link of /proc, whose text is not a path
+    // (a pipe) or names a file that the descriptor behind it may no longer
+    // have under that name.
+    bool deProc = false;
+};
+
+bool estaEnProc(const std::string& ruta)
+{
+    std::string carpeta = carpetaDe(ruta);
+    struct statfs sistema;
+    return statfs(carpeta.empty() ? "." : carpeta.c_str(), &sistema) == 0 &&
+           sistema.f_type == PROC_SUPER_MAGIC;
+}
+
+// The file that `ruta` leads to once the links that it names are followed,
+// so that a rename replaces that file and leaves the links as they are.
+Enlaces seguirEnlaces(std::string ruta)
+{
+    Enlaces enlaces;
     for (int saltos = 0; saltos <= MAXIMO_ENLACES; ++saltos) {
         char enlace[PATH_MAX];
         ssize_t n = readlink(ruta.c_str(), enlace, sizeof enlace);
-        if (n <= 0)
-            return ruta;
+        if (n <= 0) {
+            enlaces.ruta = ruta;
+            return enlaces;
+        }
         if (n == static_cast<ssize_t>(sizeof enlace))
-            return std::string();
+            return enlaces;
+        enlaces.deProc = enlaces.deProc || estaEnProc(ruta);
         std::string destino(enlace, static_cast<size_t>(n));
         // A relative link is read from the link's own folder.
         ruta = destino[0] == '/' ? destino : carpetaDe(ruta) + destino;
     }
-    return std::string();
+    return enlaces;
 }
 
 // A new file in `carpeta` that nobody else has. Not mkstemp: a new export
@@ -118,22 +142,102 @@ int crearTemporal(const std::string& carpeta, mode_t permisos, std::string& nomb
     return -1;
 }
 
-// `destino` gets the whole text or stays as it was. `modo`: the permission
-// bits of the file being replaced; none when it is new.
-Exportado reemplazar(const std::string& destino, std::optional<mode_t> modo,
-                     const std::function<void(std::ostream&)>& escribir)
+// Whether nobody could tell a new file with the same owner, group and
+// bits, renamed over this one, from this file written in place: it has one
+// name, the path names no other file, and it has no extended attributes
+// (ACLs and security labels live there).
+bool sePuedeSustituir(int fd, const struct stat& abierto, const Enlaces& enlaces)
+{
+    struct stat destino;
+    if (enlaces.ruta.empty() || enlaces.deProc || stat(enlaces.ruta.c_str(), &destino) != 0)
+        return false;
+    if (destino.st_dev != abierto.st_dev || destino.st_ino != abierto.st_ino ||
+        abierto.st_nlink != 1)
+        return false;
+    ssize_t atributos = flistxattr(fd, nullptr, 0);
+    return atributos == 0 || (atributos < 0 && errno == ENOTSUP);
+}
+
+// The temporary file gets the owner, group and permission bits of the file
+// that it replaces, or the replacement would show.
+bool igualarDueno(int fd, const struct stat& anterior)
+{
+    struct stat nuevo;
+    // The owner first: changing it clears the set-id bits.
+    return fchown(fd, anterior.st_uid, anterior.st_gid) == 0 &&
+           fchmod(fd, anterior.st_mode & 07777) == 0 && fstat(fd, &nuevo) == 0 &&
+           nuevo.st_uid == anterior.st_uid && nuevo.st_gid == anterior.st_gid &&
+           (nuevo.st_mode & 07777) == (anterior.st_mode & 07777);
+}
+
+// After a rename the folder holds the new name; synced, so that a power
+// cut leaves the new text. A folder that cannot be read keeps the rename
+// without the sync.
+bool sincronizarCarpeta(const std::string& carpeta)
+{
+    int fd = open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    // Some file systems do not sync folders; that is no failure of the export.
+    bool bien = fsync(fd) == 0 || errno == EINVAL;
+    close(fd);
+    return bien;
+}
+
+// `destino` gets the whole text or stays as it was. `anterior`: the file
+// being replaced, null when the name is new. Nothing when the file must be
+// written in place instead, which is only decided before a byte of the
+// text is in the temporary file, or when the rename is refused.
+std::optional<Exportado> reemplazar(const std::string& destino, const struct stat* anterior,
+                                    const std::function<void(std::ostream&)>& escribir)
 {
     std::string temporal;
-    int fd = crearTemporal(carpetaDe(destino), modo ? 0600 : 0666, temporal);
-    if (fd < 0)
-        return Exportado::NO_ABIERTO;
-    bool bien = (!modo || fchmod(fd, *modo) == 0) && volcar(fd, escribir) && fsync(fd) == 0;
+    int fd = crearTemporal(carpetaDe(destino), anterior ? 0600 : 0666, temporal);
+    if (fd < 0) {
+        if (anterior == nullptr)
+            return Exportado::NO_ABIERTO;
+        // A full disk stays a write error: writing in place there is what
+        // would destroy the last good file.
+        if (errno == ENOSPC || errno == EDQUOT)
+            return Exportado::NO_ESCRITO;
+        return std::nullopt;
+    }
+    if (anterior != nullptr && !igualarDueno(fd, *anterior)) {
+        close(fd);
+        unlink(temporal.c_str());
+        return std::nullopt;
+    }
+    bool bien = volcar(fd, escribir) && fsync(fd) == 0;
     if (close(fd) != 0)
         bien = false;
-    if (bien && rename(temporal.c_str(), destino.c_str()) == 0)
-        return Exportado::ESCRITO;
-    unlink(temporal.c_str());
-    return Exportado::NO_ESCRITO;
+    if (!bien) {
+        unlink(temporal.c_str());
+        return Exportado::NO_ESCRITO;
+    }
+    if (rename(temporal.c_str(), destino.c_str()) != 0) {
+        unlink(temporal.c_str());
+        // A mount point, for one, cannot be renamed over but can be written.
+        if (anterior != nullptr)
+            return std::nullopt;
+        return Exportado::NO_ESCRITO;
+    }
+    return sincronizarCarpeta(carpetaDe(destino)) ? Exportado::ESCRITO : Exportado::NO_ESCRITO;
+}
+
+// Writes through the descriptor that is already open, as a plain output
+// stream would: a regular file is emptied first.
+Exportado escribirEnSitio(int fd, const struct stat& estado,
+                          const std::function<void(std::ostream&)>& escribir)
+{
+    // Once it is open its writes may wait, as a reader takes the text.
+    int banderas = fcntl(fd, F_GETFL);
+    if (banderas < 0 || fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) != 0)
+        return Exportado::NO_ABIERTO;
+    bool regular = S_ISREG(estado.st_mode);
+    if (regular && ftruncate(fd, 0) != 0)
+        return Exportado::NO_ABIERTO;
+    return volcar(fd, escribir) && (!regular || fsync(fd) == 0) ? Exportado::ESCRITO
+                                                                 : Exportado::NO_ESCRITO;
 }
 
 } // namespace
@@ -143,39 +247,36 @@ Exportado exportar(const char* ruta, const std::function<void(std::ostream&)>& e
     // Null when the name had no form in the file system's encoding.
     if (ruta == nullptr)
         return Exportado::NO_ABIERTO;
-    std::string destino = seguirEnlaces(ruta);
-    if (destino.empty() || destino.back() == '/')
-        return Exportado::NO_ABIERTO;
 
-    // Opening without O_TRUNC tells whether the target may be written as
-    // itself and leaves it untouched; without blocking, so that a FIFO with
+    // The path as given, every link followed by the kernel, those of /proc
+    // too. Opening without O_TRUNC leaves the target untouched until it is
+    // known how it will be written; without blocking, so that a FIFO with
     // no reader fails at once instead of freezing the program.
-    int fd = open(destino.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    // Nothing there yet; a missing folder shows when the temporary file is made.
-    if (fd < 0 && errno == ENOENT)
-        return reemplazar(destino, std::nullopt, escribir);
-    if (fd < 0)
-        return Exportado::NO_ABIERTO;
+    int fd = open(ruta, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            return Exportado::NO_ABIERTO;
+        // Nothing there yet: made whole beside it, at the end of a dangling
+        // link if that is what the name is. A missing folder shows when the
+        // temporary file is made.
+        std::string destino = seguirEnlaces(ruta).ruta;
+        if (destino.empty() || destino.back() == '/')
+            return Exportado::NO_ABIERTO;
+        return *reemplazar(destino, nullptr, escribir);
+    }
 
     struct stat estado;
-    if (fstat(fd, &estado) != 0) {
-        close(fd);
-        return Exportado::NO_ABIERTO;
+    Exportado resultado = Exportado::NO_ABIERTO;
+    if (fstat(fd, &estado) == 0) {
+        std::optional<Exportado> sustituido;
+        if (S_ISREG(estado.st_mode)) {
+            Enlaces enlaces = seguirEnlaces(ruta);
+            if (sePuedeSustituir(fd, estado, enlaces))
+                sustituido = reemplazar(enlaces.ruta, &estado, escribir);
+        }
+        resultado = sustituido ? *sustituido : escribirEnSitio(fd, estado, escribir);
     }
-    if (S_ISREG(estado.st_mode)) {
-        close(fd);
-        return reemplazar(destino, estado.st_mode & 07777, escribir);
-    }
-
-    // A device or a FIFO is written in place; once it is open its writes
-    // may wait, as a reader takes the text.
-    int banderas = fcntl(fd, F_GETFL);
-    if (banderas < 0 || fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK) != 0) {
-        close(fd);
-        return Exportado::NO_ABIERTO;
-    }
-    bool bien = volcar(fd, escribir);
-    if (close(fd) != 0)
-        bien = false;
-    return bien ? Exportado::ESCRITO : Exportado::NO_ESCRITO;
+    if (close(fd) != 0 && resultado == Exportado::ESCRITO)
+        resultado = Exportado::NO_ESCRITO;
+    return resultado;
 }

@@ -60,8 +60,8 @@ void wxAsistenciaDlg::CreateGUIControls()
     tipos.Add(wxT("Vuelta de almorzar"));
     WxChoice1 = new wxChoice(this, ID_WXCHOICE1, wxPoint(165, 5), wxSize(246, 41), tipos, 0,
                              wxDefaultValidator, wxT("WxChoice1"));
-    WxChoice1->SetSelection(0);
     colocar(WxChoice1, WxBoxSizer3, 0, wxALIGN_CENTER | wxALL, 5);
+    WxChoice1->SetSelection(0);
 
     WxBoxSizer4 = new wxBoxSizer(wxHORIZONTAL);
     WxBoxSizer2->Add(WxBoxSizer4, 0, wxALIGN_CENTER | wxALL, 0);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -69,6 +71,13 @@ mode_t modo(const fs::path& ruta)
     struct stat st = {};
     EXPECT_EQ(stat(ruta.c_str(), &st), 0) << ruta;
     return st.st_mode & 07777;
+}
+
+struct stat estadoDe(const fs::path& ruta)
+{
+    struct stat st = {};
+    EXPECT_EQ(stat(ruta.c_str(), &st), 0) << ruta;
+    return st;
 }
 
 // Every entry under `carpeta`, links not followed, relative to it.
@@ -132,8 +141,10 @@ protected:
     {
         ConAdministracion::TearDown();
         fs::current_path(inicial);
-        if (!montaje.empty())
-            umount2(montaje.c_str(), MNT_DETACH);
+        for (const fs::path& p : inmutables)
+            std::system(("chattr -i '" + p.string() + "' 2>/dev/null").c_str());
+        for (auto p = montajes.rbegin(); p != montajes.rend(); ++p)
+            umount2(p->c_str(), MNT_DETACH);
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
@@ -146,10 +157,23 @@ protected:
         registro.agregar(u);
     }
 
+    // Mounts made from now on stay in a namespace of this thread's own, so
+    // they go with the process even when a watchdog ends it. Empty when
+    // that works, otherwise why not.
+    std::string montarAparte()
+    {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return std::string("no mount namespace here (") + std::strerror(errno) + ")";
+        return std::string();
+    }
+
     fs::path dir;
     fs::path inicial;
-    // A file system that a test mounted, unmounted when it ends.
-    fs::path montaje;
+    // What a test mounted, unmounted when it ends.
+    std::vector<fs::path> montajes;
+    // What a test made immutable, made mutable again when it ends.
+    std::vector<fs::path> inmutables;
 };
 
 TEST_F(Exportar, AdministratorAndAUserWithOneArrivalAreWrittenByteForByte)
@@ -255,6 +279,12 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
     u.eventos.agregar(nuevoEvento(horaLocal(3, 8, 2009, 8, 5, 9), 1, larga.c_str()));
     grande.agregar(u);
     std::string anterior;
+    ino_t inodo = 0;
+    int descriptor = -1;
+    int tubo[2] = {-1, -1};
+    // Why the row being prepared cannot run here, if it cannot.
+    std::string omitida;
+    std::vector<std::string> omitidas;
 
     struct Destino
     {
@@ -329,6 +359,150 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              EXPECT_TRUE(fs::is_symlink(c / "enlace.txt"));
              EXPECT_EQ(leerArchivo(c / "destino.txt"), texto);
          }},
+        // Every name of the file shows the new text.
+        {"file with a second name",
+         [&](const fs::path& c) {
+             escribir(c / "uno.txt", antes);
+             fs::create_hard_link(c / "uno.txt", c / "otro.txt");
+             inodo = estadoDe(c / "uno.txt").st_ino;
+             return (c / "uno.txt").string();
+         },
+         bien,
+         {},
+         [&](const fs::path& c) {
+             EXPECT_EQ(leerArchivo(c / "uno.txt"), texto);
+             EXPECT_EQ(leerArchivo(c / "otro.txt"), texto);
+             EXPECT_EQ(estadoDe(c / "uno.txt").st_ino, inodo);
+             EXPECT_EQ(estadoDe(c / "otro.txt").st_ino, inodo);
+         }},
+        {"file of another user and group",
+         [&](const fs::path& c) -> std::optional<std::string> {
+             escribir(c / "ajeno.txt", antes);
+             if (geteuid() != 0) {
+                 omitida = "only root can give a file another owner";
+                 return std::nullopt;
+             }
+             EXPECT_EQ(chown((c / "ajeno.txt").c_str(), 4242, 4343), 0);
+             EXPECT_EQ(chmod((c / "ajeno.txt").c_str(), 0664), 0);
+             return (c / "ajeno.txt").string();
+         },
+         bien,
+         {},
+         [&](const fs::path& c) {
+             EXPECT_EQ(leerArchivo(c / "ajeno.txt"), texto);
+             struct stat st = estadoDe(c / "ajeno.txt");
+             EXPECT_EQ(st.st_uid, 4242u);
+             EXPECT_EQ(st.st_gid, 4343u);
+             EXPECT_EQ(st.st_mode & 07777, 0664u);
+         }},
+        // Extended attributes hold ACLs and security labels.
+        {"file with an extended attribute",
+         [&](const fs::path& c) -> std::optional<std::string> {
+             escribir(c / "marcado.txt", antes);
+             if (setxattr((c / "marcado.txt").c_str(), "user.tavrelo", "1", 1, 0) != 0) {
+                 omitida = std::string("no user extended attributes here (") +
+                           std::strerror(errno) + ")";
+                 return std::nullopt;
+             }
+             return (c / "marcado.txt").string();
+         },
+         bien,
+         {},
+         [&](const fs::path& c) {
+             EXPECT_EQ(leerArchivo(c / "marcado.txt"), texto);
+             char valor[4] = {};
+             EXPECT_EQ(getxattr((c / "marcado.txt").c_str(), "user.tavrelo", valor, sizeof valor),
+                       1);
+             EXPECT_EQ(valor[0], '1');
+         }},
+        // Single-file mounts, as containers use.
+        {"file mounted over another",
+         [&](const fs::path& c) -> std::optional<std::string> {
+             escribir(c / "fuente.txt", antes);
+             escribir(c / "montado.txt", "debajo");
+             omitida = montarAparte();
+             if (omitida.empty() && mount((c / "fuente.txt").c_str(), (c / "montado.txt").c_str(),
+                                          nullptr, MS_BIND, nullptr) != 0)
+                 omitida = std::string("cannot bind-mount a file (") + std::strerror(errno) + ")";
+             if (!omitida.empty())
+                 return std::nullopt;
+             montajes.push_back(c / "montado.txt");
+             return (c / "montado.txt").string();
+         },
+         bien,
+         {},
+         [&](const fs::path& c) {
+             EXPECT_EQ(leerArchivo(c / "montado.txt"), texto);
+             EXPECT_EQ(leerArchivo(c / "fuente.txt"), texto);
+         }},
+        // No temporary file can be made beside it.
+        {"writable file in a folder that takes no new file",
+         [&](const fs::path& c) -> std::optional<std::string> {
+             fs::create_directory(c / "cerrada");
+             escribir(c / "cerrada" / "dentro.txt", antes);
+             // Root writes through permissions; only the immutable attribute stops it.
+             if (geteuid() != 0) {
+                 fs::permissions(c / "cerrada", fs::perms::owner_read | fs::perms::owner_exec);
+                 return (c / "cerrada" / "dentro.txt").string();
+             }
+             // The file inside stays mutable.
+             if (std::system(("chattr +i '" + (c / "cerrada").string() + "' 2>/dev/null").c_str()) !=
+                 0) {
+                 omitida = "running as root and this file system has no immutable attribute";
+                 return std::nullopt;
+             }
+             inmutables.push_back(c / "cerrada");
+             return (c / "cerrada" / "dentro.txt").string();
+         },
+         bien,
+         {},
+         [&](const fs::path& c) {
+             EXPECT_EQ(leerArchivo(c / "cerrada" / "dentro.txt"), texto);
+             if (geteuid() == 0)
+                 EXPECT_EQ(std::system(("chattr -i '" + (c / "cerrada").string() + "'").c_str()), 0);
+             else
+                 fs::permissions(c / "cerrada", fs::perms::owner_all);
+         }},
+        // The text goes to the file that the descriptor holds, not to a new
+        // file under the name that the descriptor's link shows.
+        {"regular file reached through /proc/self/fd",
+         [&](const fs::path& c) {
+             escribir(c / "abierto.txt", antes);
+             descriptor = open((c / "abierto.txt").c_str(), O_RDONLY | O_CLOEXEC);
+             EXPECT_GE(descriptor, 0);
+             return "/proc/self/fd/" + std::to_string(descriptor);
+         },
+         bien,
+         {},
+         [&](const fs::path& c) {
+             std::string leido(texto.size() + 1, '\0');
+             EXPECT_EQ(pread(descriptor, &leido[0], leido.size(), 0),
+                       static_cast<ssize_t>(texto.size()));
+             leido.resize(texto.size());
+             EXPECT_EQ(leido, texto);
+             EXPECT_EQ(leerArchivo(c / "abierto.txt"), texto);
+             close(descriptor);
+         }},
+        // As /dev/stdout is when the program's output goes to a pipe.
+        {"pipe reached through /proc/self/fd",
+         [&](const fs::path&) {
+             EXPECT_EQ(pipe2(tubo, O_CLOEXEC), 0);
+             return "/proc/self/fd/" + std::to_string(tubo[1]);
+         },
+         bien,
+         {},
+         [&](const fs::path&) {
+             // The text fits in the pipe; the reader sees its end once the
+             // last writer is closed.
+             close(tubo[1]);
+             std::string leido;
+             char trozo[4096];
+             ssize_t n;
+             while ((n = read(tubo[0], trozo, sizeof trozo)) > 0)
+                 leido.append(trozo, static_cast<size_t>(n));
+             close(tubo[0]);
+             EXPECT_EQ(leido, texto);
+         }},
         {"loop of links",
          [](const fs::path& c) {
              fs::create_symlink("b", c / "a");
@@ -342,17 +516,14 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
          [&](const fs::path& c) -> std::optional<std::string> {
              fs::path punto = c / "lleno";
              fs::create_directory(punto);
-             // Mounted in a namespace of this thread's own, the file system
-             // goes with the process even when a watchdog ends it.
-             if (unshare(CLONE_NEWNS) != 0 ||
-                 mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+             omitida = montarAparte();
+             if (omitida.empty() &&
                  mount("tavrelo", punto.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                       "size=64k") != 0) {
-                 std::cout << "[   NOTE   ] full disk row not run: cannot mount a tmpfs here ("
-                           << std::strerror(errno) << ")" << std::endl;
+                       "size=64k") != 0)
+                 omitida = std::string("cannot mount a tmpfs (") + std::strerror(errno) + ")";
+             if (!omitida.empty())
                  return std::nullopt;
-             }
-             montaje = punto;
+             montajes.push_back(punto);
              fs::path ruta = punto / "registro.txt";
              comprobarExito(exportarOpcion1(ruta.string()));
              anterior = leerArchivo(ruta);
@@ -427,9 +598,12 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
         fs::path carpeta = dir / std::to_string(i);
         fs::create_directory(carpeta);
         fs::current_path(carpeta);
+        omitida.clear();
         std::optional<std::string> ruta = d.preparar(carpeta);
-        if (!ruta)
+        if (!ruta) {
+            omitidas.push_back(std::string(d.caso) + ": " + omitida);
             continue;
+        }
         std::set<std::string> esperadas = entradas(carpeta);
         esperadas.insert(d.nuevas.begin(), d.nuevas.end());
 
@@ -449,6 +623,12 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
     }
     umask(mascara);
     EXPECT_TRUE(ventana->IsShown());
+    if (!omitidas.empty()) {
+        std::string porque;
+        for (const std::string& o : omitidas)
+            porque += "\n  " + o;
+        GTEST_SKIP() << "every other row ran; rows not run here:" << porque;
+    }
 }
 
 TEST_F(Exportar, ReadOnlyFileKeepsItsContent)
