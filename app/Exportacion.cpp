@@ -4,10 +4,10 @@
 #include <climits>
 #include <cstddef>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <optional>
 #include <streambuf>
 #include <string>
-#include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/types.h>
@@ -237,7 +237,7 @@ Exportado escribirEnSitio(int fd, const struct stat& estado,
     if (regular && ftruncate(fd, 0) != 0)
         return Exportado::NO_ABIERTO;
     return volcar(fd, escribir) && (!regular || fsync(fd) == 0) ? Exportado::ESCRITO
-                                                                 : Exportado::NO_ESCRITO;
+                                                                : Exportado::NO_ESCRITO;
 }
 
 } // namespace
@@ -262,20 +262,26 @@ Exportado exportar(const char* ruta, const std::function<void(std::ostream&)>& e
         std::string destino = seguirEnlaces(ruta).ruta;
         if (destino.empty() || destino.back() == '/')
             return Exportado::NO_ABIERTO;
+        // A new name is never written in place: there is nothing to keep.
         return *reemplazar(destino, nullptr, escribir);
     }
 
     struct stat estado;
-    Exportado resultado = Exportado::NO_ABIERTO;
-    if (fstat(fd, &estado) == 0) {
-        std::optional<Exportado> sustituido;
-        if (S_ISREG(estado.st_mode)) {
-            Enlaces enlaces = seguirEnlaces(ruta);
-            if (sePuedeSustituir(fd, estado, enlaces))
-                sustituido = reemplazar(enlaces.ruta, &estado, escribir);
-        }
-        resultado = sustituido ? *sustituido : escribirEnSitio(fd, estado, escribir);
+    if (fstat(fd, &estado) != 0) {
+        close(fd);
+        return Exportado::NO_ABIERTO;
     }
+    if (S_ISREG(estado.st_mode)) {
+        Enlaces enlaces = seguirEnlaces(ruta);
+        if (sePuedeSustituir(fd, estado, enlaces)) {
+            std::optional<Exportado> sustituido = reemplazar(enlaces.ruta, &estado, escribir);
+            if (sustituido) {
+                close(fd);
+                return *sustituido;
+            }
+        }
+    }
+    Exportado resultado = escribirEnSitio(fd, estado, escribir);
     if (close(fd) != 0 && resultado == Exportado::ESCRITO)
         resultado = Exportado::NO_ESCRITO;
     return resultado;

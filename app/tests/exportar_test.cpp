@@ -80,6 +80,14 @@ struct stat estadoDe(const fs::path& ruta)
     return st;
 }
 
+// Sets or clears the immutable attribute; false where the file system has none.
+bool hacerInmutable(const fs::path& ruta, bool inmutable)
+{
+    std::string orden = std::string("chattr ") + (inmutable ? "+i" : "-i") + " '" + ruta.string() +
+                        "' 2>/dev/null";
+    return std::system(orden.c_str()) == 0;
+}
+
 // Every entry under `carpeta`, links not followed, relative to it.
 std::set<std::string> entradas(const fs::path& carpeta)
 {
@@ -142,7 +150,7 @@ protected:
         ConAdministracion::TearDown();
         fs::current_path(inicial);
         for (const fs::path& p : inmutables)
-            std::system(("chattr -i '" + p.string() + "' 2>/dev/null").c_str());
+            hacerInmutable(p, false);
         for (auto p = montajes.rbegin(); p != montajes.rend(); ++p)
             umount2(p->c_str(), MNT_DETACH);
         std::error_code ec;
@@ -446,8 +454,7 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
                  return (c / "cerrada" / "dentro.txt").string();
              }
              // The file inside stays mutable.
-             if (std::system(("chattr +i '" + (c / "cerrada").string() + "' 2>/dev/null").c_str()) !=
-                 0) {
+             if (!hacerInmutable(c / "cerrada", true)) {
                  omitida = "running as root and this file system has no immutable attribute";
                  return std::nullopt;
              }
@@ -458,10 +465,11 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
          {},
          [&](const fs::path& c) {
              EXPECT_EQ(leerArchivo(c / "cerrada" / "dentro.txt"), texto);
-             if (geteuid() == 0)
-                 EXPECT_EQ(std::system(("chattr -i '" + (c / "cerrada").string() + "'").c_str()), 0);
-             else
+             if (geteuid() == 0) {
+                 EXPECT_TRUE(hacerInmutable(c / "cerrada", false));
+             } else {
                  fs::permissions(c / "cerrada", fs::perms::owner_all);
+             }
          }},
         // The text goes to the file that the descriptor holds, not to a new
         // file under the name that the descriptor's link shows.
@@ -517,9 +525,8 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              fs::path punto = c / "lleno";
              fs::create_directory(punto);
              omitida = montarAparte();
-             if (omitida.empty() &&
-                 mount("tavrelo", punto.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                       "size=64k") != 0)
+             if (omitida.empty() && mount("tavrelo", punto.c_str(), "tmpfs",
+                                          MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0)
                  omitida = std::string("cannot mount a tmpfs (") + std::strerror(errno) + ")";
              if (!omitida.empty())
                  return std::nullopt;
@@ -637,16 +644,13 @@ TEST_F(Exportar, ReadOnlyFileKeepsItsContent)
     escribir(ruta, "lo de antes\r\n");
     fs::permissions(ruta, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     // Root writes through permissions; only the immutable attribute stops it.
-    if (geteuid() == 0) {
-        std::string orden = "chattr +i '" + ruta.string() + "' 2>/dev/null";
-        if (std::system(orden.c_str()) != 0)
-            GTEST_SKIP() << "running as root and this file system has no immutable attribute";
+    if (geteuid() == 0 && !hacerInmutable(ruta, true)) {
+        GTEST_SKIP() << "running as root and this file system has no immutable attribute";
     }
     comprobarError(exportarOpcion1(ruta.string()),
                    wxT("Error al intentar abrir el archivo especificado"));
     if (geteuid() == 0) {
-        std::string orden = "chattr -i '" + ruta.string() + "'";
-        EXPECT_EQ(std::system(orden.c_str()), 0);
+        EXPECT_TRUE(hacerInmutable(ruta, false));
     }
     EXPECT_EQ(leerArchivo(ruta), "lo de antes\r\n");
 }
