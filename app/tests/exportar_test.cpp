@@ -65,19 +65,18 @@ void escribir(const fs::path& ruta, const std::string& contenido)
     f << contenido;
 }
 
-// Permission bits of the file that `ruta` leads to.
-mode_t modo(const fs::path& ruta)
-{
-    struct stat st = {};
-    EXPECT_EQ(stat(ruta.c_str(), &st), 0) << ruta;
-    return st.st_mode & 07777;
-}
-
+// What stat says of the file that `ruta` leads to.
 struct stat estadoDe(const fs::path& ruta)
 {
     struct stat st = {};
     EXPECT_EQ(stat(ruta.c_str(), &st), 0) << ruta;
     return st;
+}
+
+// Permission bits of the file that `ruta` leads to.
+mode_t modo(const fs::path& ruta)
+{
+    return estadoDe(ruta).st_mode & 07777;
 }
 
 // Sets or clears the immutable attribute; false where the file system has none.
@@ -401,7 +400,7 @@ TEST_F(Exportar, EachKindOfTargetGetsItsBoxAndNothingStrayIsLeft)
              struct stat st = estadoDe(c / "ajeno.txt");
              EXPECT_EQ(st.st_uid, 4242u);
              EXPECT_EQ(st.st_gid, 4343u);
-             EXPECT_EQ(st.st_mode & 07777, 0664u);
+             EXPECT_EQ(modo(c / "ajeno.txt"), 0664u);
          }},
         // Extended attributes hold ACLs and security labels.
         {"file with an extended attribute",
